@@ -1,0 +1,66 @@
+#pragma once
+// Delivers touches, keys and custom events to listeners.
+//
+// Order: fixed-priority listeners below 0 (lowest first), then node listeners in reverse drawing order
+// (topmost first; several listeners on one node: the one added last first), then fixed priorities above 0.
+// Only listeners of nodes in the running scene that are running take part; hidden nodes still do.
+// Listeners and nodes may be added and removed during dispatch; a listener added during a touch does not
+// receive that touch. Dispatch can be switched off (transitions); director pause does not stop it.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventListener.h"
+
+namespace engine {
+
+class Node;
+class Touch;
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Priority must not be 0 (that is the scene-graph band).
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    EventListenerCustom* addCustomEventListener(const std::string& eventName, std::function<void(EventCustom*)> fn);
+
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeCustomEventListeners(const std::string& eventName);
+    void removeAllEventListeners();
+
+    void pauseEventListenersForTarget(Node* node);
+    void resumeEventListenersForTarget(Node* node);
+
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    void dispatchEvent(Event* event);
+    void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
+    void dispatchTouch(EventTouch::Phase phase, Touch* touch);
+
+    size_t getListenerCount() const;
+
+private:
+    std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type) const;
+    bool isActive(const EventListener* listener) const;
+    void deliverTouch(EventTouch::Phase phase, Touch* touch);
+    void dispatchKeyboard(EventKeyboard* event);
+    void dispatchCustom(EventCustom* event);
+    void forgetTouch(Touch* touch);
+    void purgeRemoved();
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::unordered_map<Node*, std::vector<EventListener*>> byNode_;
+    int dispatching_ = 0;
+    bool enabled_ = true;
+    bool hasRemoved_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The application base: the host asks it for the surface format, tells it when launching has finished,
+// and when the game goes to the background and comes back. One instance per process.
+#include "engine/director/RenderView.h"
+
+namespace engine {
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    static Application* getInstance();
+
+    // Sets the drawing surface's attributes before the surface exists.
+    virtual void initGLContextAttrs() {}
+    // Returns false when the game cannot start.
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+
+private:
+    static Application* instance_;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Draw-command queue filled by Node::visit and executed in drawing order. The concrete SDL renderer
+// (window or offscreen) derives from this; with no renderer at all the director skips drawing.
+// All geometry is in design points with y up; the renderer maps it to window pixels.
+#include <functional>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+// A textured quad: the picture `source` (texture pixels, origin top left) drawn over the node-space
+// rectangle (0,0)-(size) transformed by `transform`.
+struct SpriteCommand {
+    const Texture2D* texture = nullptr;
+    Rect source;
+    Size size;
+    AffineTransform transform;
+    Color4B color{255, 255, 255, 255}; // tint and opacity
+    bool flipX = false;
+    bool flipY = false;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame: clears the queue and the target.
+    virtual void beginFrame() = 0;
+    // Runs every queued command in order and presents the frame.
+    virtual void endFrame() = 0;
+    // Queues a callback run in order with the drawing commands.
+    virtual void addCustomCommand(std::function<void()> fn) = 0;
+    virtual void drawSprite(const SpriteCommand& command) = 0;
+    // A filled rectangle (0,0)-(size) in node space.
+    virtual void drawRect(const AffineTransform& transform, const Size& size, const Color4B& color) = 0;
+    // Clipping to an axis-aligned rectangle in design points (world space); nests.
+    virtual void pushClip(const Rect& worldRect) = 0;
+    virtual void popClip() = 0;
+};
+
+} // namespace engine

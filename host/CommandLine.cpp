@@ -1,0 +1,123 @@
+#include "host/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace host {
+
+namespace {
+bool toLong(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno || *end) return false;
+    out = v;
+    return true;
+}
+
+bool toDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (errno || *end) return false;
+    out = v;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    long lw = 0, lh = 0;
+    if (x == std::string::npos || !toLong(text.substr(0, x), lw) || !toLong(text.substr(x + 1), lh)) return false;
+    if (lw < 64 || lh < 64 || lw > 16384 || lh > 16384) return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+
+bool parseBattle(const std::string& text, int& level, int& mode) {
+    size_t colon = text.find(':');
+    long l = 0, m = 0;
+    if (colon == std::string::npos || !toLong(text.substr(0, colon), l) || !toLong(text.substr(colon + 1), m))
+        return false;
+    if (l < 0 || l > 16 || m < 0 || m > 2) return false;
+    level = static_cast<int>(l);
+    mode = static_cast<int>(m);
+    return true;
+}
+} // namespace
+
+std::string usage() {
+    return "usage: ostrakal [options]\n"
+           "  --windowed WxH      window size in pixels (default 1138x640)\n"
+           "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --mute              no sound\n"
+           "  --assets DIR        asset folder (default: OSTRAKAL_ASSETS, the build tree, next to the binary)\n"
+           "  --settings FILE     settings file (default: the user's data folder)\n"
+           "  --headless          no window: fixed time step, for tests and tools\n"
+           "  --frames N          headless: run N frames\n"
+           "  --seconds S         headless: run S seconds of game time\n"
+           "  --dt SECONDS        headless: time step (default 1/60)\n"
+           "  --script FILE       headless: timed touches and keys (see README)\n"
+           "  --dump-scene FILE   headless: JSON of the running scene at the end\n"
+           "  --screenshot FILE   headless: PNG of the last frame\n"
+           "  --seed N            seed of the random source\n"
+           "  --battle L:M        build the battle of level L in play mode M after loading\n"
+           "  --help              this text\n";
+}
+
+bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "missing value after " + a;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--mute") o.mute = true;
+        else if (a == "--frames") {
+            if (!value(v) || !toLong(v, o.frames) || o.frames < 0) return error = "bad --frames: " + v, false;
+        } else if (a == "--seconds") {
+            if (!value(v) || !toDouble(v, o.seconds) || o.seconds < 0) return error = "bad --seconds: " + v, false;
+        } else if (a == "--dt") {
+            if (!value(v) || !toDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) return error = "bad --dt: " + v, false;
+        } else if (a == "--seed") {
+            long s = 0;
+            if (!value(v) || !toLong(v, s) || s < 0) return error = "bad --seed: " + v, false;
+            o.seed = static_cast<unsigned>(s);
+        } else if (a == "--settings") {
+            if (!value(o.settingsFile)) return false;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return false;
+        } else if (a == "--script") {
+            if (!value(o.scriptFile)) return false;
+        } else if (a == "--dump-scene") {
+            if (!value(o.dumpSceneFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotFile)) return false;
+        } else if (a == "--windowed") {
+            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight)) return error = "bad --windowed: " + v, false;
+        } else if (a == "--battle") {
+            if (!value(v) || !parseBattle(v, o.battleLevel, o.battleMode))
+                return error = "bad --battle (want LEVEL:MODE, 0-16:0-2): " + v, false;
+        } else {
+            error = "unknown option: " + a;
+            return false;
+        }
+    }
+    if (!o.headless && (o.frames >= 0 || o.seconds >= 0 || !o.scriptFile.empty() || !o.dumpSceneFile.empty())) {
+        // The timed flags imply headless mode.
+        o.headless = true;
+    }
+    return true;
+}
+
+} // namespace host

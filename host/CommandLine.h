@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the ostrakal executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    long frames = -1;        // --frames N
+    double seconds = -1;     // --seconds S
+    double dt = 1.0 / 60.0;  // --dt
+    std::optional<unsigned> seed;
+    std::string settingsFile;
+    std::string assetsDir;
+    std::string scriptFile;
+    std::string dumpSceneFile;
+    std::string screenshotFile;
+    int windowWidth = 1138, windowHeight = 640;
+    bool fullscreen = false;
+    bool mute = false;
+    // --battle LEVEL:MODE: build that battle right after loading.
+    int battleLevel = -1, battleMode = 0;
+};
+
+// Parses argv; on a bad flag returns false with a message naming it.
+bool parseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string usage();
+
+} // namespace host

@@ -1,0 +1,98 @@
+#include "host/HostMain.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/store/UserDefault.h"
+#include "host/DesktopHost.h"
+#include "host/ScriptPlayer.h"
+
+namespace host {
+
+void configureEngine(const Options& options) {
+    if (options.seed) engine::Random::getInstance().seed(*options.seed);
+    auto* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(engine::FileUtils::resolveAssetRoot(options.assetsDir));
+    if (!options.settingsFile.empty()) engine::UserDefault::setDefaultFilePath(options.settingsFile);
+    engine::Director::getInstance()->setEndOfFrameHook([] { engine::UserDefault::getInstance()->flush(); });
+}
+
+int runHeadless(const Options& options, engine::Application& app) {
+    ScriptPlayer script;
+    std::string error;
+    if (!options.scriptFile.empty() && !script.load(options.scriptFile, error)) {
+        std::fprintf(stderr, "ostrakal: %s\n", error.c_str());
+        return 2;
+    }
+    HeadlessRenderer renderer;
+    if (!options.screenshotFile.empty() || script.needsScreenshots()) {
+        if (!renderer.start(error)) {
+            std::fprintf(stderr, "ostrakal: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "ostrakal: the game failed to start\n");
+        return 1;
+    }
+    renderer.attach();
+    engine::Director* director = engine::Director::getInstance();
+    long frames = options.frames;
+    if (frames < 0 && options.seconds >= 0) frames = static_cast<long>(options.seconds / options.dt + 0.5);
+    if (frames < 0) frames = 60;
+    bool ok = true;
+    auto dump = [](const std::string& path) {
+        std::string err;
+        if (engine::SceneDump::writeDirector(path, &err)) return true;
+        std::fprintf(stderr, "ostrakal: %s\n", err.c_str());
+        return false;
+    };
+    auto shot = [&renderer](const std::string& path) {
+        std::string err;
+        if (renderer.screenshot(path, err)) return true;
+        std::fprintf(stderr, "ostrakal: %s\n", err.c_str());
+        return false;
+    };
+    double now = 0;
+    for (long i = 0; i < frames && !director->hasEnded(); ++i) {
+        ok = script.apply(now, dump, shot) && ok;
+        director->mainLoop(static_cast<float>(options.dt));
+        now += options.dt;
+    }
+    if (!options.screenshotFile.empty()) ok = shot(options.screenshotFile) && ok;
+    if (!options.dumpSceneFile.empty()) ok = dump(options.dumpSceneFile) && ok;
+    engine::UserDefault::getInstance()->flush();
+    director->reset();
+    renderer.detach();
+    return ok ? 0 : 1;
+}
+
+int runMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    std::string error;
+    if (!parseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "ostrakal: %s\n%s", error.c_str(), usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", usage().c_str());
+        return 0;
+    }
+    configureEngine(options);
+    std::unique_ptr<engine::Application> app = createApplication(options);
+    if (!app) {
+        std::fprintf(stderr, "ostrakal: no application\n");
+        return 1;
+    }
+    return options.headless ? runHeadless(options, *app) : runDesktop(options, *app);
+}
+
+} // namespace host

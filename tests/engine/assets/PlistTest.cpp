@@ -1,0 +1,135 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Plist.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+namespace plist = engine::plist;
+
+namespace {
+
+std::string wrap(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body + "</plist>\n";
+}
+
+std::string nestedArrays(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i)
+        s += "<array>";
+    for (int i = 0; i < depth; ++i)
+        s += "</array>";
+    return s;
+}
+
+// Drops the closing "</dict></plist>\n" and part of the last value, as a write cut short would.
+std::string truncated(const std::string& text) {
+    return text.substr(0, text.size() - 20);
+}
+
+TEST(PlistTest, ParsesEveryElementKind) {
+    const std::string text = wrap(R"(
+<dict>
+    <key>name</key><string>salt &amp; &lt;pepper&gt;</string>
+    <key>blank</key><string>  </string>
+    <key>empty</key><string/>
+    <key>count</key><integer>42</integer>
+    <key>speed</key><real>1.15</real>
+    <key>on</key><true/>
+    <key>off</key><false/>
+    <key>when</key><date>2020-01-02T03:04:05Z</date>
+    <key>blob</key><data>AAEC</data>
+    <key>points</key><array><dict><key>x</key><string>12abc</string></dict><integer>-3</integer></array>
+</dict>)");
+    Value out;
+    std::string error;
+    ASSERT_TRUE(plist::parse(text, out, &error)) << error;
+    const ValueMap& map = out.asValueMap();
+    EXPECT_EQ(map.at("name"), Value("salt & <pepper>"));
+    EXPECT_EQ(map.at("blank"), Value("  "));
+    EXPECT_EQ(map.at("empty"), Value(""));
+    EXPECT_EQ(map.at("count"), Value(42));
+    EXPECT_EQ(map.at("speed").asFloat(), 1.15f);
+    EXPECT_EQ(map.at("on"), Value(true));
+    EXPECT_EQ(map.at("off"), Value(false));
+    EXPECT_EQ(map.at("when"), Value("2020-01-02T03:04:05Z"));
+    EXPECT_EQ(map.at("blob"), Value("AAEC"));
+    const ValueVector& points = map.at("points").asValueVector();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].asValueMap().at("x").asInt(), 12);
+    EXPECT_EQ(points[1], Value(-3));
+}
+
+TEST(PlistTest, ScalarAndArrayRoots) {
+    Value out;
+    ASSERT_TRUE(plist::parse(wrap("<array><string>a</string><string>b</string></array>"), out));
+    EXPECT_EQ(out, Value(ValueVector{Value("a"), Value("b")}));
+    ASSERT_TRUE(plist::parse(wrap("<integer>7</integer>"), out));
+    EXPECT_EQ(out, Value(7));
+}
+
+TEST(PlistTest, SerializeRoundTripsAndIsStable) {
+    ValueMap nested{{"z", Value(true)}, {"a", Value(ValueVector{Value(1), Value(0.1), Value("x<y&z\"'")})}};
+    Value root(ValueMap{
+        {"int", Value(-2147483647 - 1)},
+        {"double", Value(1.0 / 3.0)},
+        {"bool", Value(false)},
+        {"text", Value("  spaced  ")},
+        {"lines", Value("one\r\ntwo\tthree")},
+        {"empty", Value("")},
+        {"nested", Value(nested)},
+        {"list", Value(ValueVector{})},
+    });
+    const std::string text = plist::serialize(root);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
+    EXPECT_NE(text.find("<!DOCTYPE plist"), std::string::npos);
+    EXPECT_EQ(plist::serialize(root), text);
+
+    Value back;
+    std::string error;
+    ASSERT_TRUE(plist::parse(text, back, &error)) << error << "\n" << text;
+    EXPECT_EQ(back, root) << text;
+
+    // Keys come out in sorted order.
+    EXPECT_LT(text.find("<key>bool</key>"), text.find("<key>double</key>"));
+    EXPECT_LT(text.find("<key>a</key>"), text.find("<key>z</key>"));
+}
+
+TEST(PlistTest, FloatsReadBackAsTheSameFloat) {
+    const float samples[] = {1.15f, 0.1f, 1.0f / 3.0f, 230.0f, -1e-7f, 3.4e38f};
+    for (float f : samples) {
+        Value back;
+        ASSERT_TRUE(plist::parse(plist::serialize(Value(f)), back));
+        EXPECT_EQ(back.asFloat(), f) << plist::serialize(Value(f));
+    }
+}
+
+TEST(PlistTest, RejectsBrokenDocuments) {
+    struct Case {
+        const char* label;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"garbage", "\x01\x02 not xml at all"},
+        {"truncated", truncated(wrap("<dict><key>gold</key><integer>5</integer></dict>"))},
+        {"no value in plist", wrap("")},
+        {"root is not plist", "<dict><key>a</key><integer>1</integer></dict>"},
+        {"value without key", wrap("<dict><integer>1</integer></dict>")},
+        {"key without value", wrap("<dict><key>a</key></dict>")},
+        {"unknown element", wrap("<array><float>1</float></array>")},
+        {"nested too deep", wrap(nestedArrays(1000))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Value out(5);
+        std::string error;
+        EXPECT_FALSE(plist::parse(c.text, out, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(out.isNull());
+    }
+}
+
+} // namespace

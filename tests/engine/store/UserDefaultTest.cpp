@@ -1,0 +1,251 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/store/UserDefault.h"
+
+using engine::FileUtils;
+using engine::UserDefault;
+using engine::Value;
+using engine::ValueMap;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(UserDefaultTest, TypedValuesDefaultsAndConversions) {
+    auto store = UserDefault::createInMemory();
+    EXPECT_EQ(store->getIntegerForKey("backeffect", 1), 1);
+    EXPECT_EQ(store->getBoolForKey("missing", true), true);
+    EXPECT_EQ(store->getFloatForKey("missing", 0.5f), 0.5f);
+    EXPECT_EQ(store->getStringForKey("Slot1_HeroUsed", "none"), "none");
+
+    store->setIntegerForKey("Slot1_Gem", 250);
+    store->setBoolForKey("music", true);
+    store->setFloatForKey("volume", 0.7f);
+    store->setStringForKey("Slot1_HeroUsed", "archer");
+    EXPECT_EQ(store->getIntegerForKey("Slot1_Gem"), 250);
+    EXPECT_EQ(store->getBoolForKey("music"), true);
+    EXPECT_EQ(store->getFloatForKey("volume"), 0.7f);
+    EXPECT_EQ(store->getStringForKey("Slot1_HeroUsed"), "archer");
+
+    // A value stored as one type reads as another through Value's conversions.
+    store->setStringForKey("count", "12");
+    store->setStringForKey("word", "abc");
+    EXPECT_EQ(store->getIntegerForKey("count"), 12);
+    EXPECT_EQ(store->getIntegerForKey("word", 5), 0);
+    EXPECT_EQ(store->getBoolForKey("Slot1_Gem"), true);
+    EXPECT_EQ(store->getStringForKey("volume"), "0.7");
+    EXPECT_EQ(store->getIntegerForKey("volume"), 0);
+
+    store->deleteValueForKey("Slot1_Gem");
+    EXPECT_FALSE(store->hasKey("Slot1_Gem"));
+    EXPECT_EQ(store->getIntegerForKey("Slot1_Gem", -1), -1);
+}
+
+TEST(UserDefaultTest, EmptyKeyIsRefused) {
+    auto store = UserDefault::createInMemory();
+    std::vector<std::string> log;
+    engine::Log::setCapture(&log);
+    store->setIntegerForKey("", 3);
+    store->setStringForKey("", "x");
+    engine::Log::setCapture(nullptr);
+    EXPECT_FALSE(store->hasKey(""));
+    EXPECT_FALSE(store->isDirty());
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST(UserDefaultTest, ConcurrentWritesFromAnotherThreadAreKept) {
+    auto store = UserDefault::createInMemory();
+    std::thread host([&] {
+        for (int i = 0; i < 2000; ++i)
+            store->setIntegerForKey("host" + std::to_string(i % 50), i);
+    });
+    for (int i = 0; i < 2000; ++i) {
+        store->setIntegerForKey("engine" + std::to_string(i % 50), i);
+        store->flush();
+    }
+    host.join();
+    for (int k = 0; k < 50; ++k) {
+        EXPECT_EQ(store->getIntegerForKey("host" + std::to_string(k)), 1950 + k);
+        EXPECT_EQ(store->getIntegerForKey("engine" + std::to_string(k)), 1950 + k);
+    }
+}
+
+// Stores backed by a settings file in a fresh folder per test.
+class UserDefaultFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(OSTRAKAL_BINARY_DIR) / "test-tmp" /
+               (std::string("UserDefault_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "settings.plist").string();
+        engine::Log::setCapture(&log_);
+    }
+    void TearDown() override {
+        engine::Log::setCapture(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void overwrite(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static ValueMap readMap(const std::string& path) {
+        Value root;
+        EXPECT_EQ(FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root), FileUtils::ReadResult::Ok)
+            << path;
+        return root.asValueMap();
+    }
+    // Two flushes: the main file holds gold 200, the backup gold 100.
+    void writeTwoGenerations() {
+        auto store = UserDefault::createWithFile(path_);
+        store->setIntegerForKey("Slot1_Gem", 100);
+        store->setStringForKey("Slot1_HeroUsed", "archer");
+        ASSERT_TRUE(store->flush());
+        store->setIntegerForKey("Slot1_Gem", 200);
+        ASSERT_TRUE(store->flush());
+    }
+
+    fs::path dir_;
+    std::string path_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(UserDefaultFileTest, WritesAreCoalescedUntilFlushAndSurviveARestart) {
+    auto store = UserDefault::createWithFile(path_);
+    EXPECT_FALSE(store->isDirty());
+    store->setIntegerForKey("Slot1_Gem", 5);
+    store->setBoolForKey("vib", false);
+    store->setFloatForKey("speed", 1.15f);
+    EXPECT_TRUE(store->isDirty());
+    EXPECT_FALSE(fs::exists(path_));
+
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(store->isDirty());
+    EXPECT_EQ(readMap(path_).at("Slot1_Gem"), Value(5));
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+
+    // Storing an unchanged value writes nothing.
+    store->setIntegerForKey("Slot1_Gem", 5);
+    EXPECT_FALSE(store->isDirty());
+
+    auto reopened = UserDefault::createWithFile(path_);
+    EXPECT_EQ(reopened->getIntegerForKey("Slot1_Gem"), 5);
+    EXPECT_EQ(reopened->getBoolForKey("vib", true), false);
+    EXPECT_EQ(reopened->getFloatForKey("speed"), 1.15f);
+    EXPECT_FALSE(reopened->isDirty());
+}
+
+TEST_F(UserDefaultFileTest, DestroyingADirtyStoreWritesIt) {
+    UserDefault::createWithFile(path_)->setIntegerForKey("Slot2_Gem", 9);
+    EXPECT_EQ(readMap(path_).at("Slot2_Gem"), Value(9));
+}
+
+TEST_F(UserDefaultFileTest, EachFlushKeepsThePreviousFileAsBackup) {
+    writeTwoGenerations();
+    EXPECT_EQ(readMap(path_).at("Slot1_Gem"), Value(200));
+    EXPECT_EQ(readMap(path_ + ".bak").at("Slot1_Gem"), Value(100));
+}
+
+TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
+    writeTwoGenerations();
+    const std::string good = slurp(path_);
+    struct Case {
+        const char* label;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"empty", ""},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"array root", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>"},
+        {"dict without closing tags", "<plist><dict><key>Slot1_Gem</key><integer>999</integer>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeTwoGenerations();
+        fs::remove(path_ + ".corrupt");
+        overwrite(path_, c.bytes);
+        log_.clear();
+
+        auto store = UserDefault::createWithFile(path_);
+        EXPECT_EQ(store->getIntegerForKey("Slot1_Gem"), 100);
+        EXPECT_EQ(store->getStringForKey("Slot1_HeroUsed"), "archer");
+        EXPECT_EQ(slurp(path_ + ".corrupt"), c.bytes);
+        EXPECT_FALSE(log_.empty());
+
+        // The next flush writes a good main file and leaves the corrupt copy alone.
+        EXPECT_TRUE(store->isDirty());
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(readMap(path_).at("Slot1_Gem"), Value(100));
+        EXPECT_EQ(slurp(path_ + ".corrupt"), c.bytes);
+        EXPECT_EQ(readMap(path_ + ".bak").at("Slot1_Gem"), Value(100));
+    }
+}
+
+TEST_F(UserDefaultFileTest, EarlierCorruptCopiesAreNeverOverwritten) {
+    overwrite(path_, "first");
+    UserDefault::createWithFile(path_);
+    overwrite(path_, "second");
+    UserDefault::createWithFile(path_);
+    EXPECT_EQ(slurp(path_ + ".corrupt"), "first");
+    EXPECT_EQ(slurp(path_ + ".corrupt.1"), "second");
+}
+
+TEST_F(UserDefaultFileTest, NothingReadableStartsEmptyButKeepsBothFiles) {
+    overwrite(path_, "<plist><dict>");
+    overwrite(path_ + ".bak", "junk");
+    auto store = UserDefault::createWithFile(path_);
+    EXPECT_FALSE(store->hasKey("Slot1_Gem"));
+    EXPECT_EQ(slurp(path_ + ".corrupt"), "<plist><dict>");
+    EXPECT_EQ(slurp(path_ + ".bak.corrupt"), "junk");
+
+    store->setIntegerForKey("Slot1_Gem", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(readMap(path_).at("Slot1_Gem"), Value(1));
+}
+
+TEST_F(UserDefaultFileTest, MissingMainFileFallsBackToTheBackup) {
+    writeTwoGenerations();
+    fs::remove(path_);
+    auto store = UserDefault::createWithFile(path_);
+    EXPECT_EQ(store->getIntegerForKey("Slot1_Gem"), 100);
+    ASSERT_TRUE(store->flush());
+    EXPECT_TRUE(fs::exists(path_));
+}
+
+TEST_F(UserDefaultFileTest, FirstRunStartsEmptyAndQuiet) {
+    auto store = UserDefault::createWithFile(path_);
+    EXPECT_FALSE(store->hasKey("anything"));
+    EXPECT_FALSE(store->isDirty());
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(UserDefaultFileTest, DefaultInstanceUsesTheConfiguredFile) {
+    UserDefault::setInstance(nullptr);
+    UserDefault::setDefaultFilePath(path_);
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getFilePath(), path_);
+    store->setIntegerForKey("level", 3);
+
+    // Replacing the shared store flushes the one it replaces.
+    UserDefault::setInstance(UserDefault::createInMemory());
+    UserDefault::setDefaultFilePath("");
+    EXPECT_EQ(readMap(path_).at("level"), Value(3));
+    EXPECT_EQ(UserDefault::getInstance()->getFilePath(), "");
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/base/AutoreleasePool.h"
 #include "engine/director/RenderView.h"
 
 namespace {
@@ -24,13 +27,17 @@ TEST_P(RenderViewFit, DesignWidthFollowsThePolicy) {
     EXPECT_NEAR(view->getVisibleSize().width, c.expectedW, 0.01f);
     EXPECT_FLOAT_EQ(view->getVisibleSize().height, 640);
     view->release();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RenderViewFit,
                          ::testing::Values(FitCase{1920, 1080, 960, ResolutionPolicy::FixedHeight, 1137.78f},
                                            FitCase{1280, 800, 960, ResolutionPolicy::FixedHeight, 1024},
                                            FitCase{1138, 640, 1200, ResolutionPolicy::ShowAll, 1200},
-                                           FitCase{2400, 1080, 1200, ResolutionPolicy::ShowAll, 1200}));
+                                           FitCase{2400, 1080, 1200, ResolutionPolicy::ShowAll, 1200}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             return std::to_string(int(info.param.frameW)) + "x" + std::to_string(int(info.param.frameH));
+                         });
 
 TEST(RenderViewTest, ShowAllMapsWindowPixelsThroughTheLetterbox) {
     RenderView* view = RenderView::createWithRect("t", engine::Rect(0, 0, 960, 640));
@@ -46,6 +53,7 @@ TEST(RenderViewTest, ShowAllMapsWindowPixelsThroughTheLetterbox) {
     engine::Vec2 inBar = view->windowToDesign(10, 1);
     EXPECT_GT(inBar.y, 640) << "a touch in the top bar lands outside the design rectangle";
     view->release();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 } // namespace

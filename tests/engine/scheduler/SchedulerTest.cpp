@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Once after 8 s.
         FirstCallCase{0.0f, 0, 8.0f, 600, {480}},
         // A delay below one frame fires on the next frame.
-        FirstCallCase{0.0f, 0, 0.000125f, 5, {1}}));
+        FirstCallCase{0.0f, 0, 0.000125f, 5, {1}}),
+    [](const ::testing::TestParamInfo<FirstCallCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SchedulerTest, ShortIntervalCatchesUpWithSeveralCallsPerFrame) {
     int count = 0;

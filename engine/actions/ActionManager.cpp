@@ -41,15 +41,14 @@ void ActionManager::markRemoved(Target& t, size_t index) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Target* t : order_) {
-        if (t->retired) continue;
-        for (size_t i = 0; i < t->actions.size(); ++i)
-            if (t->actions[i].action.get() == action && !t->actions[i].removed) {
-                markRemoved(*t, i);
-                if (updating_ == 0) sweepTarget(*t);
-                return;
-            }
-    }
+    Target* t = find(action->getOriginalTarget());
+    if (!t) return;
+    for (size_t i = 0; i < t->actions.size(); ++i)
+        if (t->actions[i].action.get() == action && !t->actions[i].removed) {
+            markRemoved(*t, i);
+            if (updating_ == 0) sweepTarget(*t);
+            return;
+        }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {

@@ -1,0 +1,254 @@
+#!/usr/bin/env python3
+"""Builds the level route files and wave files from the tables in levels.py.
+
+    python3 tools/leveldata/generate.py            # writes assets/data/level*.plist
+    python3 tools/leveldata/generate.py --check    # writes, then reads them back and checks them
+
+Roads are authored as control polylines in map coordinates. Each is rounded at its
+corners, resampled at an even step, and split into side-by-side lanes (one path per
+lane, all lanes of a road with the same number of points, so an index means the same
+stretch of road on every lane). Levels 0 to 12 store their points before the map's
+transform (the game maps x * 1.15, y * 1.2 + 50), so those are written inverted.
+Standard library only.
+"""
+
+import argparse
+import math
+import os
+import plistlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import levels  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MAP_W, MAP_H = 1200.0, 1000.0
+EDGE_NEAR, ENTRY = 80.0, 25.0  # flags this close to an edge get roads that start this far beyond it
+SPOT_REACH = 130.0    # every spot this close to some lane: a level-1 archer reaches 160 from its spot
+SPOT_CLEARANCE = 44.0  # and no lane may run closer than this over the spot
+EXIT_BEYOND = 50.0    # paths end at least this far outside the map
+
+
+# ---------------------------------------------------------------- geometry
+
+def chaikin(points, rounds):
+    """Corner cutting that keeps both end points."""
+    for _ in range(rounds):
+        out = [points[0]]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            out.append((0.75 * x0 + 0.25 * x1, 0.75 * y0 + 0.25 * y1))
+            out.append((0.25 * x0 + 0.75 * x1, 0.25 * y0 + 0.75 * y1))
+        out.append(points[-1])
+        points = out
+    return points
+
+
+def resample(points, step):
+    """Points every `step` units along the polyline; the last point is kept exactly."""
+    segs = list(zip(points, points[1:]))
+    total = sum(math.dist(a, b) for a, b in segs)
+    count = max(1, round(total / step))
+    step = total / count
+    out = [points[0]]
+    walked, target = 0.0, step
+    for a, b in segs:
+        length = math.dist(a, b)
+        while length > 0 and target <= walked + length + 1e-9 and len(out) < count:
+            t = (target - walked) / length
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+            target += step
+        walked += length
+    out.append(points[-1])
+    return out
+
+
+def lanes(center, offsets):
+    """One path per offset, shifted along the road's left-hand normal."""
+    n = len(center)
+    normals = []
+    for i in range(n):
+        a = center[max(0, i - 1)]
+        b = center[min(n - 1, i + 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy) or 1.0
+        normals.append((-dy / length, dx / length))
+    return [[(p[0] + nx * off, p[1] + ny * off) for p, (nx, ny) in zip(center, normals)] for off in offsets]
+
+
+def lead_in(points):
+    """A road whose first point lies near a map edge starts beyond that edge, so monsters walk in."""
+    x, y = points[0]
+    gaps = [(x, (-ENTRY, y)), (MAP_W - x, (MAP_W + ENTRY, y)), (y, (x, -ENTRY)), (MAP_H - y, (x, MAP_H + ENTRY))]
+    gap, outside = min(gaps)
+    return [outside] + points if gap < EDGE_NEAR else points
+
+
+def build_road(road, step):
+    center = resample(chaikin(lead_in([tuple(map(float, p)) for p in road["points"]]), 3), step)
+    return lanes(center, road.get("lanes", levels.LANES))
+
+
+def seg_dist(p, a, b):
+    ax, ay = a
+    dx, dy = b[0] - ax, b[1] - ay
+    den = dx * dx + dy * dy
+    t = 0.0 if den == 0 else max(0.0, min(1.0, ((p[0] - ax) * dx + (p[1] - ay) * dy) / den))
+    return math.dist(p, (ax + dx * t, ay + dy * t))
+
+
+def path_dist(p, path):
+    return min(seg_dist(p, a, b) for a, b in zip(path, path[1:]))
+
+
+# ---------------------------------------------------------------- files
+
+def to_file(level, p):
+    if level <= 12:
+        return (round(p[0] / 1.15, 3), round((p[1] - 50.0) / 1.2, 3))
+    return (round(p[0], 3), round(p[1], 3))
+
+
+def from_file(level, x, y):
+    if level <= 12:
+        return (x * 1.15, y * 1.2 + 50.0)
+    return (x, y)
+
+
+def route_table(level):
+    spec = levels.ROUTES[level]
+    step = spec.get("step", levels.STEP)
+    return [build_road(road, step) for road in spec["roads"]]
+
+
+def write_plist(path, value):
+    with open(path, "wb") as f:
+        plistlib.dump(value, f, fmt=plistlib.FMT_XML, sort_keys=True)
+
+
+def write_level(level, out_dir):
+    table = route_table(level)
+    roads = [[[dict(zip(("x", "y"), to_file(level, p))) for p in path] for path in road] for road in table]
+    write_plist(os.path.join(out_dir, "level%d_paths.plist" % level), {"paths": roads})
+    for mode in range(3):
+        data, waves = levels.make_waves(level, mode, [len(r) for r in table])
+        body = {
+            "data": [data],
+            "monsters": [[[{"type": t, "road": r, "path": p} for (t, r, p) in group] for group in wave]
+                         for wave in waves],
+        }
+        write_plist(os.path.join(out_dir, "level%d_%d_monsters.plist" % (level, mode)), body)
+
+
+# ---------------------------------------------------------------- self-check
+
+def read_routes(level, out_dir):
+    with open(os.path.join(out_dir, "level%d_paths.plist" % level), "rb") as f:
+        root = plistlib.load(f)
+    return [[[from_file(level, float(pt["x"]), float(pt["y"])) for pt in path] for path in road]
+            for road in root["paths"]]
+
+
+def off_map(p, margin=EXIT_BEYOND):
+    return p[0] < -margin or p[0] > MAP_W + margin or p[1] < -margin or p[1] > MAP_H + margin
+
+
+def check_level(level, out_dir, log):
+    errors = []
+    spec = levels.ROUTES[level]
+    paths = read_routes(level, out_dir)
+    flags = levels.LEVELS[level]["flags"]
+    for r, road in enumerate(paths):
+        for k, path in enumerate(road):
+            if len(path) < 2 or path[0] == path[1]:
+                errors.append("road %d path %d: fewer than two distinct first points" % (r, k))
+            if any(a == b for a, b in zip(path, path[1:])):
+                errors.append("road %d path %d: repeated consecutive point" % (r, k))
+            gaps = [math.dist(a, b) for a, b in zip(path, path[1:])]
+            if max(gaps) > 25.0:
+                errors.append("road %d path %d: gap of %.1f" % (r, k, max(gaps)))
+            if not off_map(path[-1]):
+                errors.append("road %d path %d: ends on the map at (%.0f, %.0f)" % (r, k, *path[-1]))
+        start = road[0][0]
+        src = spec["roads"][r].get("from")
+        anchor = flags[src] if isinstance(src, int) else src
+        if math.dist(start, anchor) > 110.0:
+            errors.append("road %d starts %.0f away from its source" % (r, math.dist(start, anchor)))
+    exit_pt = levels.LEVELS[level]["exit"]
+    exit_gap = min(path_dist(exit_pt, road[0]) for road in paths)
+    if exit_gap > 60.0:
+        errors.append("no road passes the exit marker (closest %.0f)" % exit_gap)
+
+    worst, uncovered, crowded = 0.0, [], []
+    for tag, x, y in levels.LEVELS[level]["spots"]:
+        d = min(path_dist((x, y), path) for road in paths for path in road)
+        worst = max(worst, d)
+        if d >= SPOT_REACH:
+            uncovered.append("t%d %.0f" % (tag, d))
+        if d < SPOT_CLEARANCE:
+            crowded.append("t%d %.0f" % (tag, d))
+    if uncovered:
+        errors.append("spots out of reach: " + ", ".join(uncovered))
+    if crowded:
+        errors.append("spots on the road: " + ", ".join(crowded))
+
+    # Waves: every entry must name a real road and path; codes by region; bosses only where they belong.
+    allowed = levels.region_codes(level)
+    for mode in range(3):
+        with open(os.path.join(out_dir, "level%d_%d_monsters.plist" % (level, mode)), "rb") as f:
+            root = plistlib.load(f)
+        data = root["data"][0]
+        waves = root["monsters"]
+        if len(waves) < int(data["wave"]):
+            errors.append("mode %d: %d waves for a count of %s" % (mode, len(waves), data["wave"]))
+        for w, wave in enumerate(waves):
+            for group in wave:
+                for e in group:
+                    t, r, k = int(e["type"]), int(e["road"]), int(e["path"])
+                    if r >= len(paths) or k >= len(paths[r]):
+                        errors.append("mode %d wave %d: road %d path %d missing" % (mode, w, r, k))
+                    if t not in allowed:
+                        errors.append("mode %d wave %d: code %d outside the region" % (mode, w, t))
+                    if w == 0 and r not in levels.first_wave_roads(level):
+                        errors.append("mode %d: first wave uses road %d, whose flag does not run yet" % (mode, r))
+        errors += levels.check_boss_room(level, mode, waves, paths)
+        log.append("  mode %d: gold %d life %d waves %d groups %d monsters %d" % (
+            mode, data["gold"], data["life"], data["wave"], sum(len(w) for w in waves),
+            sum(len(g) for w in waves for g in w)))
+    if level == 15:
+        reach = ["t%d %.0f" % (tag, min(path_dist((x, y), p) for road in paths for p in road))
+                 for tag, x, y in levels.LEVEL16_SPOTS]
+        log.append("  level-16 spots on these roads (not required): " + ", ".join(reach))
+    counts = "/".join(str(len(road)) for road in paths)
+    points = "/".join(str(len(road[0])) for road in paths)
+    log.insert(0, "level %d: %d roads, paths per road %s, points %s, farthest spot %.0f" % (
+        level, len(paths), counts, points, worst))
+    return errors
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=os.path.join(REPO, "assets", "data"))
+    ap.add_argument("--check", action="store_true", help="read the written files back and check them")
+    ap.add_argument("--level", type=int, action="append", help="only this level (repeatable)")
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    chosen = args.level or sorted(levels.ROUTES)
+    for level in chosen:
+        write_level(level, args.out)
+    if not args.check:
+        return 0
+    failed = 0
+    for level in chosen:
+        log = []
+        errors = check_level(level, args.out, log)
+        print("\n".join(log))
+        for e in errors:
+            print("  ERROR " + e)
+        failed += bool(errors)
+    print("%d of %d levels with errors" % (failed, len(chosen)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -36,7 +36,7 @@ std::string formatString(const char* fmt, ...) {
 void Log::write(const char* tag, bool isError, const std::string& line) {
     std::lock_guard<std::mutex> lock(gMutex);
     if (gCapture) gCapture->push_back(std::string(tag) + ": " + line);
-    if (gQuiet && !isError) return;
+    if (gQuiet) return;
     std::fprintf(isError ? stderr : stdout, "[%s] %s\n", tag, line.c_str());
     std::fflush(isError ? stderr : stdout);
 }

@@ -16,7 +16,7 @@ public:
     static void debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     // Writes one line under a named tag ("main", ...).
     static void tagged(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    // Writes one error line; errors are printed even in quiet mode.
+    // Writes one error line (to stderr).
     static void error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
     static void setQuiet(bool quiet);

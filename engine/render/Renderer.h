@@ -3,6 +3,7 @@
 // (window or offscreen) derives from this; with no renderer at all the director skips drawing.
 // All geometry is in design points with y up; the renderer maps it to window pixels.
 #include <functional>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -21,6 +22,24 @@ struct SpriteCommand {
     Color4B color{255, 255, 255, 255}; // tint and opacity
     bool flipX = false;
     bool flipY = false;
+    // The picture is stored turned 90 degrees clockwise: `source` is the region as it lies in the texture
+    // (its width is the picture's height).
+    bool rotated = false;
+};
+
+// A corner of a textured triangle: position in node space, texture coordinate in texture pixels.
+struct TexturedVertex {
+    Vec2 position;
+    Vec2 texCoord;
+};
+
+// Textured triangles (radial progress and other shapes a quad cannot draw), in node space.
+struct TrianglesCommand {
+    const Texture2D* texture = nullptr;
+    std::vector<TexturedVertex> vertices;
+    std::vector<int> indices; // three per triangle
+    AffineTransform transform;
+    Color4B color{255, 255, 255, 255};
 };
 
 class Renderer {
@@ -39,6 +58,8 @@ public:
     // Clipping to an axis-aligned rectangle in design points (world space); nests.
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
+    // Textured triangles; renderers that cannot draw them ignore them.
+    virtual void drawTriangles(const TrianglesCommand& command) { (void)command; }
 };
 
 } // namespace engine

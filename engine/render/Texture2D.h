@@ -31,11 +31,21 @@ public:
     // The GPU copy for that renderer, created on first use (and again when the renderer changes).
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
 
+    // The file it was read from ("" for pictures made in memory).
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+
+    // Drops every GPU copy made for `renderer`; the renderer calls this before it is destroyed.
+    static void forgetRenderer(SDL_Renderer* renderer);
+
 private:
-    Texture2D() = default;
+    Texture2D();
+    void dropGpuCopy() const;
+
     SDL_Surface* surface_ = nullptr;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
+    std::string path_;
 };
 
 } // namespace engine

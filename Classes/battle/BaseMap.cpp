@@ -1,0 +1,466 @@
+#include "battle/BaseMap.h"
+
+#include <algorithm>
+
+#include "battle/LevelSpec.h"
+#include "battle/TouchLayer.h"
+#include "battle/WaveFlag.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+#include "frame/SoundManager.h"
+#include "hud/Failure.h"
+#include "hud/PlayerStateMenu.h"
+#include "hud/Victory.h"
+#include "monsters/BaseMonster.h"
+#include "monsters/MonsterFactory.h"
+
+using engine::Vec2;
+
+namespace {
+
+// Lives left above which a campaign win earns 3, then 2 stars.
+constexpr int kThreeStarLives = 17;
+constexpr int kTwoStarLives = 10;
+constexpr int kHeroicStars = 4;
+constexpr int kIronStars = 5;
+constexpr int kHeroicGems = 5;
+constexpr int kIronGems = 10;
+
+// The heroes a saved name can make; compared exactly, in this order.
+struct HeroRow {
+    const char* savedName;
+    // Sheet added to the frame cache before the hero is made, or null.
+    const char* sheet;
+    // Log line written when the hero is made, or null.
+    const char* spawnLog;
+    int heroName;
+};
+
+constexpr HeroRow kHeroRows[] = {
+    {"OMBREL", "hero/hero1.plist", nullptr, 0},  {"KESTRUN", nullptr, "Spawning Kestrun", 3},
+    {"VALDRIN", nullptr, "Spawning Valdrin", 4}, {"DRAVICK", nullptr, "Spawning Dravick", 5},
+    {"ORRISEN", nullptr, "Spawning Orrisen", 6}, {"FEYRAND", nullptr, "Spawning Feyrand", 7},
+    {"TEST", "hero/hero1.plist", nullptr, 1},
+};
+
+const HeroRow* findHero(const std::string& savedName) {
+    for (const HeroRow& row : kHeroRows) {
+        if (savedName == row.savedName) return &row;
+    }
+    return nullptr;
+}
+
+engine::UserDefault* settings() {
+    return engine::UserDefault::getInstance();
+}
+
+} // namespace
+
+BaseMap::BaseMap() = default;
+
+BaseMap::~BaseMap() = default;
+
+int BaseMap::starValue(int mode, int lives) {
+    switch (mode) {
+    case 1:
+        return kHeroicStars;
+    case 2:
+        return kIronStars;
+    default:
+        if (lives > kThreeStarLives) return 3;
+        if (lives > kTwoStarLives) return 2;
+        return 1;
+    }
+}
+
+int BaseMap::gemAward(int mode) {
+    switch (mode) {
+    case 1:
+        return kHeroicGems;
+    case 2:
+        return kIronGems;
+    default:
+        return 0;
+    }
+}
+
+bool BaseMap::isGemAwardPaid(int mode, int gemTaken) {
+    if (mode < 1 || mode > 2) return false;
+    return mode + 1 > gemTaken;
+}
+
+Vec2 BaseMap::mapPositionFor(const engine::Size& window, const engine::Size& map) {
+    auto axis = [](float w, float m) {
+        float c = w / 2 - m / 2;
+        if (c > 0) c = 0;
+        if (c < w - m) c = w - m;
+        return c;
+    };
+    return Vec2(axis(window.width, map.width), axis(window.height, map.height));
+}
+
+// --- construction ---
+
+bool BaseMap::setUpLevel(const LevelSpec& spec, int difficulty) {
+    if (!Layer::init()) return false;
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : spec.sheets) {
+        if (sheet) frames->addSpriteFramesWithFile(sheet);
+    }
+    mapNumber = spec.classNumber;
+    setLevel(spec.levelNumber);
+    battleDifficulty = difficulty;
+    if (!initMap()) return false;
+    if (spec.hasHero) initHero(Vec2(spec.heroHome.x, spec.heroHome.y));
+    defendFlag->setPosition(Vec2(spec.exitMarker.x, spec.exitMarker.y));
+
+    std::vector<Vec2> points;
+    for (int i = 0; i < spec.flagCount; ++i)
+        points.emplace_back(spec.flags[i].x, spec.flags[i].y);
+    addWaveProgressBars(points);
+    for (size_t i = 0; i < waveFlags.size(); ++i) {
+        if (spec.runningFlags & (1u << i)) waveFlags.at(i)->restartWaveFlag();
+    }
+
+    if (spec.caveOverlay) {
+        auto* cave = engine::Sprite::create(spec.caveOverlay);
+        if (!cave) return false;
+        cave->setAnchorPoint(Vec2(0, 0));
+        cave->setPosition(Vec2(0, 0));
+        addChild(cave, kCaveOverlayZ);
+    }
+
+    if (spec.music == BattleMusic::Jungle)
+        SoundManager::playJungleBattle();
+    else
+        SoundManager::playDesertBattle();
+    return true;
+}
+
+bool BaseMap::loadLevelFiles() {
+    LevelData data;
+    if (!data.load(level, battleDifficulty)) return false;
+    startGold = data.startGold;
+    startLife = data.startLife;
+    waveCount = data.waveCount;
+    waves = std::move(data.waves);
+    paths = std::move(data.paths);
+    return true;
+}
+
+bool BaseMap::initMap() {
+    winSize = engine::Director::getInstance()->getWinSize();
+    ELOG("level %d", level);
+    waveRunning = false;
+    allWavesSpawned = false;
+    GameManager::getInstance()->currentLevel = level;
+
+    const std::string stage = engine::formatString("Stage_%d.png", level + 1);
+    mapSprite = level <= LevelData::kLastScaledLevel ? engine::Sprite::createWithSpriteFrameName(stage)
+                                                     : engine::Sprite::create(stage);
+    const engine::Size mapSize = mapSprite->getContentSize();
+    ELOG("~test winsize x%f mapsize y%f", winSize.width, mapSize.width);
+    if (mapSize.width > 0 && winSize.width > mapSize.width) ELOG("scaler is %f", winSize.width / mapSize.width);
+    mapSprite->setPosition(Vec2(0, 0));
+    mapSprite->setAnchorPoint(Vec2(0, 0));
+    addChild(mapSprite, kMapImageZ);
+
+    roadSprite = engine::Sprite::create(engine::formatString("road/road%d.png", level));
+    roadSprite->setPosition(Vec2(0, 0));
+    roadSprite->setAnchorPoint(Vec2(0, 0));
+    addChild(roadSprite, kMapImageZ);
+
+    // A level whose files are missing or broken is not played (the reader has logged the file and fault).
+    if (!loadLevelFiles()) {
+        engine::Log::error("level %d (mode %d) cannot be played: its level files were refused", level,
+                           battleDifficulty);
+        return false;
+    }
+
+    addOrnament();
+    currentWave = -1;
+    groupIndex = 0;
+    addTerrains();
+
+    touchLayer = TouchLayer::create();
+    if (!touchLayer) return false;
+    touchLayer->setContentSize(mapSize);
+    touchLayer->setAnchorPoint(Vec2(0, 0));
+    touchLayer->setPosition(Vec2(0, 0));
+    addChild(touchLayer, kTouchLayerZ);
+
+    setPosition(mapPositionFor(winSize, mapSprite->getBoundingBox().size));
+    ELOG("~test map size x%f y%f", mapSize.width, mapSize.height);
+    ELOG("~test visible size x%f y%f", winSize.width, winSize.height);
+
+    defendFlag = engine::Sprite::createWithSpriteFrameName("defendFlag_underground_0069.png");
+    addChild(defendFlag, kMapImageZ);
+    return true;
+}
+
+void BaseMap::bindPlayerStateMenu(PlayerStateMenu* menu) {
+    playerStateMenu = menu;
+    if (menu) menu->touchLayer = touchLayer;
+}
+
+// --- clocks ---
+
+void BaseMap::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (battleStarted) return;
+    battleStarted = true;
+    GameManager* gm = GameManager::getInstance();
+    // Monsters the previous battle appended while its exit ran would haunt this one for ever.
+    gm->eraseAll();
+    gm->gold = startGold;
+    gm->life = startLife;
+    if (PlayerStateMenu* hud = playerStateMenu.get()) {
+        hud->setGold(startGold);
+        hud->setLife(startLife);
+        hud->setWave(0, waveCount);
+        hud->startProgressTimers();
+    }
+    scheduleUpdate();
+    schedule(&BaseMap::addWaves, kWaveCheckInterval);
+}
+
+void BaseMap::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    GameManager* gm = GameManager::getInstance();
+    gm->eraseAll();
+    // The next battle may already have placed its own hero; only this battle's hero is forgotten.
+    if (gm->getCreatedHero() && gm->getCreatedHero() == hero.get()) gm->setCreatedHero(nullptr);
+    unscheduleAllCallbacks();
+}
+
+void BaseMap::update(float dt) {
+    updateGoldAndLife();
+    if (waveRunning && allWavesSpawned && GameManager::getInstance()->monsters.empty()) {
+        waveRunning = false;
+        allWavesSpawned = false;
+        victory();
+    }
+}
+
+void BaseMap::updateGoldAndLife() {
+    GameManager* gm = GameManager::getInstance();
+    if (gm->life > 0) {
+        if (PlayerStateMenu* hud = playerStateMenu.get()) {
+            hud->setGold(gm->gold);
+            hud->setLife(gm->life);
+        }
+        return;
+    }
+    if (waveRunning) defeat();
+}
+
+// --- wave flags and release ---
+
+void BaseMap::addWaveProgressBars(std::vector<Vec2> points) {
+    for (const Vec2& point : points) {
+        WaveFlag* flag = WaveFlag::createWaveFlag();
+        if (!flag) {
+            engine::Log::error("level %d: a wave flag could not be made", level);
+            continue;
+        }
+        flag->setPosition(point);
+        addChild(flag, kWaveFlagZ);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this, flag](engine::Touch* touch, engine::Event* event) {
+            return onWaveFlagTouch(touch, event, flag);
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, flag);
+        waveFlags.pushBack(flag);
+    }
+}
+
+void BaseMap::showWaveProgressBars(float) {
+    for (WaveFlag* flag : waveFlags)
+        flag->restartWaveFlag();
+}
+
+bool BaseMap::onWaveFlagTouch(engine::Touch* touch, engine::Event*, WaveFlag* flag) {
+    const Vec2 p = flag->convertTouchToNodeSpace(touch);
+    const engine::Size size = flag->getTimerSize();
+    const engine::Rect hit(-size.width / 2, -size.height / 2, size.width, size.height);
+    if (!hit.containsPoint(p) || !flag->isActive()) return false;
+    if (flag->isSelected()) {
+        for (WaveFlag* f : waveFlags)
+            f->stopRespiration();
+    }
+    for (WaveFlag* f : waveFlags)
+        f->setSelected();
+    return true;
+}
+
+int BaseMap::groupsInCurrentWave() const {
+    if (currentWave < 0 || static_cast<size_t>(currentWave) >= waves.size()) return 0;
+    return static_cast<int>(waves[static_cast<size_t>(currentWave)].size());
+}
+
+void BaseMap::addWaves(float) {
+    WaveFlag* full = nullptr;
+    for (WaveFlag* flag : waveFlags) {
+        if (flag->getWavePercentage() == 100.0f) {
+            full = flag;
+            break;
+        }
+    }
+    if (!full) return;
+    // Only waves that exist in the table and in the count are released: the next index must be valid.
+    const int playable = std::min(waveCount, static_cast<int>(waves.size()));
+    if (currentWave + 1 >= playable) return;
+    // A wave still being spawned keeps the spawner; the next one waits for it.
+    if (isScheduled(&BaseMap::addMonsters)) return;
+
+    waveRunning = true;
+    SoundManager::playIncomingWave();
+    ++currentWave;
+    for (WaveFlag* flag : waveFlags)
+        flag->setWavePercentage(0);
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->setWave(currentWave + 1, waveCount);
+    waveEvent();
+}
+
+void BaseMap::waveEvent() {
+    scheduleSpawner(0);
+}
+
+void BaseMap::scheduleSpawner(float firstDelay) {
+    schedule(&BaseMap::addMonsters, kSpawnInterval, static_cast<unsigned>(groupsInCurrentWave()), firstDelay);
+}
+
+void BaseMap::addMonsters(float) {
+    const int groups = groupsInCurrentWave();
+    if (groupIndex < groups) {
+        const WaveGroup& group = waves[static_cast<size_t>(currentWave)][static_cast<size_t>(groupIndex)];
+        GameManager* gm = GameManager::getInstance();
+        for (const GroupMonster& entry : group) {
+            const int road = entry.getRoad(), path = entry.getPath();
+            if (road < 0 || static_cast<size_t>(road) >= paths.size() || path < 0 ||
+                static_cast<size_t>(path) >= paths[static_cast<size_t>(road)].size()) {
+                continue;
+            }
+            const MonsterPath& points = paths[static_cast<size_t>(road)][static_cast<size_t>(path)];
+            if (!LevelData::isWalkable(points)) continue;
+            engine::Node* monster = createMonster(entry, points);
+            if (!monster) continue;
+            addChild(monster, monster->getLocalZOrder());
+            gm->monsters.pushBack(monster);
+        }
+        ++groupIndex;
+        return;
+    }
+    groupIndex = 0;
+    unschedule(&BaseMap::addMonsters);
+    if (currentWave >= std::min(waveCount, static_cast<int>(waves.size())) - 1) {
+        allWavesSpawned = true;
+    } else {
+        SoundManager::playNextWaveReady();
+        scheduleOnce(&BaseMap::showWaveProgressBars, kFlagReturnDelay);
+    }
+}
+
+engine::Node* BaseMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
+    return MonsterFactory::createByCode(entry.getType(), path);
+}
+
+void BaseMap::showMonsterInfo(BaseMonster* monster) {
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->showMonsterInfo(monster);
+}
+
+// --- hero ---
+
+void BaseMap::initHero(Vec2 home) {
+    const std::string saved = settings()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
+    const HeroRow* row = findHero(saved);
+    if (!row) return;
+    if (row->sheet) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(row->sheet);
+    engine::Node* made = createHero(row->heroName, home);
+    if (!made) return;
+    if (row->spawnLog) ELOG("%s", row->spawnLog);
+    hero = made;
+    GameManager::getInstance()->setCreatedHero(made);
+    addChild(made, kHeroZ);
+}
+
+engine::Node* BaseMap::createHero(int, Vec2) {
+    return nullptr;
+}
+
+// --- the end of a battle ---
+
+void BaseMap::clearTouchLayer() {
+    if (!touchLayer) return;
+    touchLayer->removeAllListener();
+    touchLayer->removeMoveHeroPosition();
+    touchLayer->removeAllChildren();
+}
+
+void BaseMap::victory() {
+    if (decided) return;
+    decided = true;
+    unscheduleUpdate();
+    unschedule(&BaseMap::addWaves);
+    unschedule(&BaseMap::addMonsters);
+
+    GameManager* gm = GameManager::getInstance();
+    const SlotKeys& keys = gm->keys();
+    engine::UserDefault* ud = settings();
+    const int L = getLevel();
+    const std::string recordKey = keys.levelStar(L);
+    const int previous = ud->getIntegerForKey(recordKey, 0);
+    if (previous == 0) ud->setIntegerForKey(keys.newDown(), L + 1);
+
+    const int stars = starValue(battleDifficulty, gm->life);
+    if (stars > previous) {
+        ud->setIntegerForKey(keys.star(), ud->getIntegerForKey(keys.star(), 0) + (stars - previous));
+        ud->setIntegerForKey(recordKey, stars);
+        ud->setIntegerForKey(keys.starLeft(), ud->getIntegerForKey(keys.starLeft(), 0) + (stars - previous));
+    }
+
+    const int gemsBefore = ud->getIntegerForKey(keys.gem(), 0);
+    const int gemTaken = ud->getIntegerForKey(keys.gemTaken(L), 0);
+    ELOG("last, is gem taken %d", gemTaken);
+    const int award = gemAward(battleDifficulty);
+    const bool paid = award > 0 && isGemAwardPaid(battleDifficulty, gemTaken);
+    if (paid) ud->setIntegerForKey(keys.gem(), gemsBefore + award);
+
+    Victory* panel = Victory::createVictory(stars, award, gemsBefore, paid, battleDifficulty, L);
+    clearTouchLayer();
+    if (!panel) {
+        engine::Log::error("level %d: the victory panel could not be made", L);
+        return;
+    }
+    panel->battleLevel = getMapNumber();
+    panel->battleDifficulty = battleDifficulty;
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->addChild(panel, PlayerStateMenu::kVictoryZ);
+}
+
+void BaseMap::defeat() {
+    if (decided) return;
+    decided = true;
+    waveRunning = false;
+    PlayerStateMenu* hud = playerStateMenu.get();
+    if (hud) hud->setLife(0);
+    unscheduleAllCallbacks();
+    for (WaveFlag* flag : waveFlags)
+        flag->stopRespiration();
+    Failure* panel = Failure::create();
+    clearTouchLayer();
+    if (!panel) {
+        engine::Log::error("level %d: the defeat panel could not be made", getLevel());
+        return;
+    }
+    panel->battleLevel = getMapNumber();
+    panel->battleDifficulty = battleDifficulty;
+    if (hud) hud->addChild(panel, PlayerStateMenu::kFailureZ);
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The battle map: one level's battlefield (map image, road mask, route and wave tables, touch layer, exit
+// marker), its wave flags and hero, the battle clocks, wave release and group spawning, and the decision
+// of victory or defeat. The level classes derive from it and add their own art and build spots.
+#include <string>
+#include <vector>
+
+#include "battle/LevelData.h"
+#include "engine/base/RefVector.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Layer.h"
+#include "monsters/MonsterHost.h"
+
+namespace engine {
+class Event;
+class Sprite;
+class Touch;
+} // namespace engine
+
+class PlayerStateMenu;
+class TouchLayer;
+class WaveFlag;
+struct LevelSpec;
+
+class BaseMap : public engine::Layer, public MonsterHost {
+public:
+    // Z orders of the map's own children.
+    static constexpr int kMapImageZ = 0;
+    static constexpr int kWaveFlagZ = 20;
+    static constexpr int kCaveOverlayZ = 30;
+    static constexpr int kTouchLayerZ = 99;
+    static constexpr int kHeroZ = 99;
+    static constexpr float kWaveCheckInterval = 0.5f;
+    static constexpr float kSpawnInterval = 1.0f;
+    static constexpr float kFlagReturnDelay = 15.0f;
+
+    // The outcome rules of a win, by play mode (0 campaign, 1 heroic, 2 iron).
+    static int starValue(int mode, int lives);
+    static int gemAward(int mode);
+    // `gemTaken` is the play mode + 1 of the level's last gem award (0 none): a mode pays only once, and a
+    // harder mode pays after an easier one.
+    static bool isGemAwardPaid(int mode, int gemTaken);
+    // Where the map layer goes so that a map larger than the window is centred and a smaller one ends at
+    // the window's far edge, axis by axis.
+    static engine::Vec2 mapPositionFor(const engine::Size& window, const engine::Size& map);
+
+    ~BaseMap() override;
+
+    virtual int getLevel() const { return level; }
+    virtual void setLevel(int value) { level = value; }
+    // Starts the group spawner of the wave just released; levels with a scripted wave override it.
+    virtual void waveEvent();
+    // The wave check, every 0.5 s: releases the next wave when a flag has filled up.
+    virtual void addWaves(float dt);
+    // One tick of the group spawner.
+    virtual void addMonsters(float dt);
+    // The level's decorations and build spots; the map has none of its own.
+    virtual void addOrnament() {}
+    virtual void addTerrains() {}
+    // Places the hero saved in the slot at `home` (map coordinates), when that hero can be made.
+    virtual void initHero(engine::Vec2 home);
+
+    // Builds the battlefield; false (logged) when the level's files cannot be played.
+    bool initMap();
+    void bindPlayerStateMenu(PlayerStateMenu* menu);
+    engine::Sprite* getRoadSprite() const { return roadSprite; }
+    // The per-frame HUD mirror of gold and lives, and the defeat check.
+    void updateGoldAndLife();
+    // One hidden wave flag per point, in order.
+    void addWaveProgressBars(std::vector<engine::Vec2> points);
+    // Restarts every flag's fill.
+    void showWaveProgressBars(float dt);
+    void victory();
+    // A tapped monster's information bar goes to the HUD.
+    void showMonsterInfo(BaseMonster* monster) override;
+
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void update(float dt) override;
+
+    // Read access for the HUD, the level classes and tests.
+    int getBattleDifficulty() const { return battleDifficulty; }
+    int getCurrentWave() const { return currentWave; }
+    int getWaveCount() const { return waveCount; }
+    int getStartGold() const { return startGold; }
+    int getStartLife() const { return startLife; }
+    bool isWaveRunning() const { return waveRunning; }
+    bool areAllWavesSpawned() const { return allWavesSpawned; }
+    const WaveTable& getWaves() const { return waves; }
+    const RouteTable& getPaths() const { return paths; }
+    const engine::RefVector<WaveFlag>& getWaveFlags() const { return waveFlags; }
+    TouchLayer* getTouchLayer() const { return touchLayer; }
+    PlayerStateMenu* getPlayerStateMenu() const { return playerStateMenu.get(); }
+    engine::Sprite* getMapSprite() const { return mapSprite; }
+    engine::Sprite* getDefendFlag() const { return defendFlag; }
+    engine::Node* getHero() const { return hero.get(); }
+    // The level a restart builds: the class's own number, which differs from getLevel() for the last map.
+    int getMapNumber() const { return mapNumber >= 0 ? mapNumber : level; }
+
+protected:
+    BaseMap();
+
+    // Builds a level class's map: the common set-up of every level from its table row.
+    template <typename T> static T* createLevel(int difficulty) {
+        T* map = new T();
+        if (map->initWithDifficulty(difficulty)) {
+            map->autorelease();
+            return map;
+        }
+        map->release();
+        return nullptr;
+    }
+    bool setUpLevel(const LevelSpec& spec, int difficulty);
+
+    // Reads the wave file, then the route file, into the tables; false when the battle cannot be played.
+    virtual bool loadLevelFiles();
+    // The monster of one wave entry on a copy of its path, or null when the code makes none yet.
+    virtual engine::Node* createMonster(const GroupMonster& entry, const MonsterPath& path);
+    // The hero of a known saved name, or null while that hero cannot be made.
+    virtual engine::Node* createHero(int heroName, engine::Vec2 home);
+
+    // Schedules the spawner for the current wave with a first delay.
+    void scheduleSpawner(float firstDelay);
+    int groupsInCurrentWave() const;
+    void defeat();
+    // Ends every armed one-shot touch mode and clears the touch layer (the battle is decided).
+    void clearTouchLayer();
+    bool onWaveFlagTouch(engine::Touch* touch, engine::Event* event, WaveFlag* flag);
+
+    int level = 0;
+    int mapNumber = -1;
+    engine::WeakPtr<PlayerStateMenu> playerStateMenu;
+    engine::Sprite* mapSprite = nullptr;
+    engine::Sprite* defendFlag = nullptr;
+    engine::Sprite* roadSprite = nullptr;
+    TouchLayer* touchLayer = nullptr;
+    bool allWavesSpawned = false;
+    bool waveRunning = false;
+    int battleDifficulty = 0;
+    int currentWave = -1;
+    int waveCount = 0;
+    int startGold = 0;
+    int startLife = 0;
+    int groupIndex = 0;
+    WaveTable waves;
+    RouteTable paths;
+    engine::Size winSize;
+    engine::RefVector<WaveFlag> waveFlags;
+    engine::WeakPtr<engine::Node> hero;
+    // The clocks start once, when the battle scene's entry has finished.
+    bool battleStarted = false;
+    bool decided = false;
+};

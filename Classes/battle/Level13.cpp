@@ -1,0 +1,20 @@
+#include "battle/Level13.h"
+
+#include "battle/LevelContent.h"
+#include "battle/LevelSpec.h"
+
+Level13* Level13::createGame(int difficulty) {
+    return createLevel<Level13>(difficulty);
+}
+
+bool Level13::initWithDifficulty(int difficulty) {
+    return setUpLevel(kLevelSpecs[13], difficulty);
+}
+
+void Level13::addOrnament() {
+    LevelContent::addOrnament(*this);
+}
+
+void Level13::addTerrains() {
+    LevelContent::addTerrains(*this);
+}

@@ -1,0 +1,20 @@
+#include "battle/Level14.h"
+
+#include "battle/LevelContent.h"
+#include "battle/LevelSpec.h"
+
+Level14* Level14::createGame(int difficulty) {
+    return createLevel<Level14>(difficulty);
+}
+
+bool Level14::initWithDifficulty(int difficulty) {
+    return setUpLevel(kLevelSpecs[14], difficulty);
+}
+
+void Level14::addOrnament() {
+    LevelContent::addOrnament(*this);
+}
+
+void Level14::addTerrains() {
+    LevelContent::addTerrains(*this);
+}

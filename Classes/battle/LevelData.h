@@ -1,0 +1,55 @@
+#pragma once
+// A battle's balance data read from its level files: the route table (roads of paths of map points) and
+// the wave file (start gold, lives, wave count and the waves of groups of entries), checked on load so
+// that a broken file never reaches the battle.
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "monsters/GroupMonster.h"
+#include "monsters/MonsterPath.h"
+
+using Road = std::vector<MonsterPath>;
+using RouteTable = std::vector<Road>;
+using WaveGroup = std::vector<GroupMonster>;
+using Wave = std::vector<WaveGroup>;
+using WaveTable = std::vector<Wave>;
+
+class LevelData {
+public:
+    // Levels up to this one were authored on a smaller picture and are scaled onto the map.
+    static constexpr int kLastScaledLevel = 12;
+
+    // The level whose files a map reads: the last map shares the files of the one before it.
+    static int fileLevel(int level);
+    static std::string routeFileName(int level);
+    static std::string waveFileName(int level, int difficulty);
+    // Converts a route file point into map coordinates for the given level.
+    static engine::Vec2 toMapPoint(int level, float x, float y);
+    // A path can be walked when it has two points or more and its first leg has a length.
+    static bool isWalkable(const MonsterPath& path);
+
+    // Reads and checks both files of a level and play mode. Returns false (logged, with the file name and
+    // the fault) when the level cannot be played; this object is then left empty. Bad entries of an
+    // otherwise good file are skipped, logged.
+    bool load(int level, int difficulty);
+
+    // The two readers on their own. loadRoutes keeps the position of an unusable road or path as an empty
+    // one so that the numbers of the others do not shift.
+    bool loadRoutes(int level);
+    bool loadWaves(int level, int difficulty);
+    // Drops entries that name a road or path that does not exist or cannot be walked.
+    void dropUnwalkableEntries(const std::string& waveFile);
+
+    void clear();
+
+    // The entry at `road`/`path`, or null when there is none.
+    const MonsterPath* findPath(int road, int path) const;
+
+    int startGold = 0;
+    int startLife = 0;
+    // Never more than waves.size() once loaded.
+    int waveCount = 0;
+    WaveTable waves;
+    RouteTable paths;
+};

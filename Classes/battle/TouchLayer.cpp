@@ -1,0 +1,228 @@
+#include "battle/TouchLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "battle/BaseMap.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/assets/AnimationCache.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+#include "frame/MyAnimation.h"
+#include "frame/SoundManager.h"
+#include "hud/PlayerStateMenu.h"
+
+using engine::Vec2;
+
+namespace {
+
+// The reinforcement upgrades are rows 0 to 4 of this column of the star-upgrade tree.
+constexpr int kReinforceColumn = 5;
+constexpr int kReinforceRows = 5;
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+} // namespace
+
+TouchLayer* TouchLayer::create() {
+    auto* layer = new (std::nothrow) TouchLayer();
+    if (layer && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+bool TouchLayer::init() {
+    if (!Layer::init()) return false;
+    winSize = engine::Director::getInstance()->getWinSize();
+    soldierListener = nullptr;
+    freezeListener = nullptr;
+    dynamiteListener = nullptr;
+    fireBallListener = nullptr;
+    readReinforceLevel();
+    buildRallyFlagAnimation();
+    rallyPlaced = false;
+    setTouchShield();
+    isDragging = false;
+    return true;
+}
+
+void TouchLayer::readReinforceLevel() {
+    reinforceLevel = 0;
+    const GameManager* gm = GameManager::getInstance();
+    if (!gm->hasSlot()) return;
+    const engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (int row = 0; row < kReinforceRows; ++row) {
+        if (settings->getIntegerForKey(gm->keys().upgraded(row, kReinforceColumn), 0) == 1) reinforceLevel = row + 1;
+    }
+}
+
+void TouchLayer::buildRallyFlagAnimation() {
+    engine::Animation* flag = MyAnimation::getInstance()->createAnimation("rally_feedback_00%02d.png", 1, 30, 0.04f);
+    if (flag) engine::AnimationCache::getInstance()->addAnimation(flag, "rally_flag");
+}
+
+PlayerStateMenu* TouchLayer::hud() const {
+    auto* map = dynamic_cast<BaseMap*>(getParent());
+    return map ? map->getPlayerStateMenu() : nullptr;
+}
+
+// --- panning and taps ---
+
+void TouchLayer::setTouchShield() {
+    removeTouchShield();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    panListener = listener;
+}
+
+void TouchLayer::removeTouchShield() { disarm(panListener); }
+
+bool TouchLayer::isDragMove(Vec2 delta) {
+    return std::abs(static_cast<int>(delta.x)) > kDragThreshold || std::abs(static_cast<int>(delta.y)) > kDragThreshold;
+}
+
+Vec2 TouchLayer::clampMapPosition(Vec2 position, const engine::Size& window, const engine::Size& map) {
+    position.x = std::min(position.x, 0.0f);
+    position.x = std::max(position.x, window.width - map.width);
+    position.y = std::min(position.y, 0.0f);
+    position.y = std::max(position.y, window.height - map.height);
+    return position;
+}
+
+void TouchLayer::panBy(Vec2 delta) {
+    engine::Node* map = getParent();
+    if (!map) return;
+    // The layer has the map image's size, so the map's edges never come inside the window, whatever the art.
+    map->setPosition(clampMapPosition(map->getPosition() + delta, winSize, getContentSize()));
+}
+
+bool TouchLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    // Claimed without swallowing: the spots, towers, monsters and flags below see the touch too.
+    panListener->setSwallowTouches(false);
+    return true;
+}
+
+void TouchLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    const Vec2 delta = touch->getDelta();
+    if (isDragMove(delta)) isDragging = true;
+    panBy(delta);
+}
+
+void TouchLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    // The end of a drag is swallowed, so nothing below takes it for a tap.
+    panListener->setSwallowTouches(isDragging);
+    if (isDragging) {
+        isDragging = false;
+        return;
+    }
+    if (PlayerStateMenu* menu = hud()) {
+        menu->removeTowerInfo();
+        menu->removeMonsterInfo();
+        menu->removeHeroInfo();
+    }
+    isDragging = false;
+}
+
+// --- hero move orders ---
+
+void TouchLayer::moveHero(engine::Node* target) {
+    hero = target;
+    setMoveHeroPosition();
+}
+
+void TouchLayer::setMoveHeroPosition() {
+    removeMoveHeroPosition();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onMoveHeroPositionTouchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onMoveHeroPositionTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onMoveHeroPositionTouchEnded(t, e); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    moveHeroListener = listener;
+    moveOrderDragged = false;
+}
+
+void TouchLayer::removeMoveHeroPosition() {
+    disarm(moveHeroListener);
+    moveOrderDragged = false;
+}
+
+bool TouchLayer::onMoveHeroPositionTouchBegan(engine::Touch*, engine::Event*) {
+    moveHeroListener->setSwallowTouches(true);
+    moveOrderDragged = false;
+    return true;
+}
+
+void TouchLayer::onMoveHeroPositionTouchMoved(engine::Touch* touch, engine::Event*) {
+    const Vec2 delta = touch->getDelta();
+    if (isDragMove(delta)) moveOrderDragged = true;
+    panBy(delta);
+}
+
+void TouchLayer::onMoveHeroPositionTouchEnded(engine::Touch* touch, engine::Event*) {
+    // A drag only pans: the order stays armed for the tap that says where the hero goes.
+    if (moveOrderDragged) {
+        moveOrderDragged = false;
+        return;
+    }
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    if (auto* target = dynamic_cast<MoveOrderTarget*>(hero.get())) {
+        target->runToLocation(point);
+        target->setIsActive(false);
+        addConfirmPlace(point);
+    }
+    removeMoveHeroPosition();
+}
+
+void TouchLayer::addConfirmPlace(Vec2 mapPoint) {
+    auto* mark = engine::Sprite::createWithSpriteFrameName(kConfirmFrame);
+    mark->setPosition(mapPoint);
+    addChild(mark);
+    mark->runAction(engine::Sequence::create(engine::FadeOut::create(kConfirmFadeTime), engine::RemoveSelf::create()));
+    SoundManager::playRallyPointPlaced();
+}
+
+// --- armed one-shot modes ---
+
+void TouchLayer::disarm(ListenerRef& listener) {
+    if (!listener) return;
+    dispatcher()->removeEventListener(listener.get());
+    listener = nullptr;
+}
+
+void TouchLayer::removeAllListener() {
+    removeFireBallTouchShield();
+    removeFreezeTouchShield();
+    removeSoldierTouchShield();
+    removeRallyFlagTouchShield();
+    removeDynamiteTouchShield();
+}
+
+void TouchLayer::removeFireBallTouchShield() { disarm(fireBallListener); }
+
+void TouchLayer::removeFreezeTouchShield() { disarm(freezeListener); }
+
+void TouchLayer::removeSoldierTouchShield() { disarm(soldierListener); }
+
+void TouchLayer::removeRallyFlagTouchShield() {
+    if (!rallyListener) return;
+    removeChildByTag(kRallyCircleTag, true);
+    disarm(rallyListener);
+}
+
+void TouchLayer::removeDynamiteTouchShield() { disarm(dynamiteListener); }

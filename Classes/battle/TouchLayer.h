@@ -1,0 +1,112 @@
+#pragma once
+// The battle's input layer over the map (z 99, the map image's size, so its points are map points): it pans
+// the map under the finger, turns a plain tap into the closing of the HUD's information bars, hosts the
+// panels and spell objects, and turns the next touch into an order when the HUD or a panel arms a mode.
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Touch;
+} // namespace engine
+
+class BaseTower;
+class PlayerStateMenu;
+
+class TouchLayer : public engine::Layer {
+public:
+    // What a hero under a move order must do; the hero base class implements it.
+    class MoveOrderTarget {
+    public:
+        virtual ~MoveOrderTarget() = default;
+        virtual void runToLocation(engine::Vec2 mapPoint) = 0;
+        virtual void setIsActive(bool active) = 0;
+    };
+
+    // Tag of the rally ring among the layer's children.
+    static constexpr int kRallyCircleTag = 1001;
+    // A move of more than this many whole points along either axis makes the touch a drag.
+    static constexpr int kDragThreshold = 5;
+    static constexpr float kConfirmFadeTime = 1.0f;
+    static constexpr const char* kConfirmFrame = "confirm_feedback_layer2_0001.png";
+
+    static TouchLayer* create();
+    bool init() override;
+
+    // The pan listener's handlers.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    // The permanent pan and tap listener (registered at set-up).
+    void setTouchShield();
+    void removeTouchShield();
+
+    // Arms a move order for `hero` (a node that is a MoveOrderTarget): the next tap sends it there.
+    void moveHero(engine::Node* hero);
+    void setMoveHeroPosition();
+    void removeMoveHeroPosition();
+    bool isMoveHeroArmed() const { return moveHeroListener.get() != nullptr; }
+
+    // The green mark of an accepted order at a map point, with the confirm sound.
+    void addConfirmPlace(engine::Vec2 mapPoint);
+
+    // Disarms the meteor, freeze, reinforcement, rally and dynamite modes; the hero move and panning stay.
+    void removeAllListener();
+    void removeFireBallTouchShield();
+    void removeFreezeTouchShield();
+    void removeSoldierTouchShield();
+    void removeRallyFlagTouchShield();
+    void removeDynamiteTouchShield();
+
+    // Moves the map (this layer's parent) by `delta`, kept inside the map image's bounds.
+    void panBy(engine::Vec2 delta);
+    // Where the map may be placed in a window of `window` points for a map image of `map` points.
+    static engine::Vec2 clampMapPosition(engine::Vec2 position, const engine::Size& window, const engine::Size& map);
+    // A move of `delta` since the last event makes the touch a drag.
+    static bool isDragMove(engine::Vec2 delta);
+
+    bool isPanning() const { return isDragging; }
+    int getReinforceLevel() const { return reinforceLevel; }
+    engine::EventListenerTouchOneByOne* getPanListener() const { return panListener.get(); }
+
+    // The barracks whose rally point is being placed; set by its panel before arming.
+    BaseTower* rallyTower = nullptr;
+
+protected:
+    // The event dispatcher owns registered listeners; these references let the layer remove them. An empty
+    // reference means the mode is not armed.
+    using ListenerRef = engine::RefPtr<engine::EventListenerTouchOneByOne>;
+
+    TouchLayer() = default;
+
+    bool onMoveHeroPositionTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onMoveHeroPositionTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onMoveHeroPositionTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    PlayerStateMenu* hud() const;
+    // Unregisters an armed mode's listener and marks the mode as not armed; nothing when it is not armed.
+    void disarm(ListenerRef& listener);
+    void readReinforceLevel();
+    static void buildRallyFlagAnimation();
+
+    ListenerRef moveHeroListener;
+    ListenerRef rallyListener;
+    ListenerRef panListener;
+    ListenerRef soldierListener;
+    ListenerRef freezeListener;
+    ListenerRef dynamiteListener;
+    ListenerRef fireBallListener;
+    ListenerRef skillListener;
+    // Not owning: the hero may leave with its battle while an order is armed.
+    engine::WeakPtr<engine::Node> hero;
+    bool rallyPlaced = false;
+    engine::Size winSize;
+    bool isDragging = false;
+    // The touch of an armed move order has become a drag: it pans and orders nothing.
+    bool moveOrderDragged = false;
+    int reinforceLevel = 0;
+};

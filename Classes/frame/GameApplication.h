@@ -1,0 +1,32 @@
+#pragma once
+// The game's application object: asks for the drawing surface, makes the render view when the host has
+// none, fits the design resolution to the screen, starts the loading scene and keeps the foreground count.
+#include <memory>
+
+#include "engine/platform/Application.h"
+
+namespace engine {
+class RenderView;
+class Scene;
+}
+
+class GameApplication : public engine::Application {
+public:
+    // The native entry: makes the process's one application. Entered again while one lives, it keeps
+    // that one and returns null.
+    static std::unique_ptr<engine::Application> nativeEntry();
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // Wider than 16:9: 1200 x 640 shown whole; otherwise 960 x 640 filling the height.
+    static void applyDesignResolution(engine::RenderView* view);
+
+    // A battle to build right after loading instead of the title (the host's --battle); level -1: none.
+    static void setFirstBattle(int level, int mode);
+    // What the loading scene hands over to: that battle, or the title when none is asked for or it
+    // cannot be built.
+    static engine::Scene* firstSceneAfterLoading();
+};

@@ -1,0 +1,57 @@
+#include "frame/GameManager.h"
+
+#include "engine/base/Log.h"
+#include "frame/SettingsKeys.h"
+
+namespace {
+// Fills only the slot number of a per-slot format; further %d stay as they are.
+std::string fillSlot(const char* format, int slot) {
+    std::string text(format);
+    const std::string number = std::to_string(slot);
+    auto pos = text.find("%d");
+    if (pos != std::string::npos) text.replace(pos, 2, number);
+    return text;
+}
+} // namespace
+
+GameManager* GameManager::getInstance() {
+    // Never destroyed: objects released at exit may still reach it.
+    static GameManager* instance = new GameManager();
+    return instance;
+}
+
+void GameManager::setInstance(int slot) {
+    SlotKeys keys(slot);
+    if (!keys.valid()) return;
+    keys_ = keys;
+    slotNumber = slot;
+    heroUnlockedKey = fillSlot(SettingsKeys::kHeroUnlocked, slot);
+    gemTakenKey = fillSlot(SettingsKeys::kGemTaken, slot);
+    heroUsedKey = fillSlot(SettingsKeys::kHeroUsed, slot);
+    slotKey = fillSlot(SettingsKeys::kSlot, slot);
+    levelStarKey = fillSlot(SettingsKeys::kLevelStar, slot);
+    starLeftKey = fillSlot(SettingsKeys::kStarLeft, slot);
+    downCountKey = fillSlot(SettingsKeys::kDownCount, slot);
+    newDownKey = fillSlot(SettingsKeys::kNewDown, slot);
+    starKey = fillSlot(SettingsKeys::kStar, slot);
+    shopKey = fillSlot(SettingsKeys::kShop, slot);
+    upgradedKey = fillSlot(SettingsKeys::kUpgraded, slot);
+    gemKey = fillSlot(SettingsKeys::kGem, slot);
+}
+
+void GameManager::eraseAll() {
+    monsters.clear();
+    mageTowers.clear();
+}
+
+void GameManager::clearBattleState() {
+    eraseAll();
+    createdHero.reset();
+}
+
+void GameManager::setWinCounter(int value) {
+    if (value == 0)
+        winCounter = 0;
+    else if (value == 1)
+        ++winCounter;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The process-wide game state: what the running battle shares between its objects (live monsters, mage
+// towers, the hero, gold, lives, level) and the settings-key formats of the save slot in play.
+//
+// The lists hold engine::Node until the monster, tower and hero base classes take their place; they
+// retain their members, so a listed object stays alive after its node has left the scene graph.
+#include <string>
+
+#include "engine/base/RefVector.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Node.h"
+#include "frame/SlotKeys.h"
+
+class GameManager {
+public:
+    static GameManager* getInstance();
+
+    // Starts using save slot `slot` (1 to 3): every key format is rebuilt for it.
+    void setInstance(int slot);
+    // Typed keys of the slot in play; before any slot is started they are all empty.
+    const SlotKeys& keys() const { return keys_; }
+    bool hasSlot() const { return keys_.valid(); }
+    // Back to the state of first use: no slot, empty lists, zero numbers (tests).
+    void reset() { *this = GameManager(); }
+
+    // Empties the monster list, then the mage-tower list, releasing every member.
+    void eraseAll();
+    // Everything one battle leaves behind: both lists and the hero. Called when a battle starts and ends.
+    void clearBattleState();
+
+    void setCreatedHero(engine::Node* hero) { createdHero = hero; }
+    // Null when no hero was placed in this battle or the hero is gone.
+    engine::Node* getCreatedHero() const { return createdHero.get(); }
+
+    // 0 resets, 1 adds one, anything else is ignored.
+    void setWinCounter(int value);
+    int getWinCounter() const { return winCounter; }
+
+    void setSelectedHero(std::string hero) { selectedHero = std::move(hero); }
+    std::string getSelectedHero() const { return selectedHero; }
+
+    engine::RefVector<engine::Node> monsters;
+    engine::RefVector<engine::Node> mageTowers;
+    // Not owning: reads as null once the hero is destroyed.
+    engine::WeakPtr<engine::Node> createdHero;
+    std::string selectedHero;
+
+    // The slot's key formats: the slot number is filled in, any further %d is left for the user.
+    // Prefer keys(): its builders fill every placeholder.
+    std::string heroUnlockedKey;
+    std::string gemTakenKey;
+    std::string heroUsedKey;
+    std::string slotKey;
+    std::string levelStarKey;
+    std::string starLeftKey;
+    std::string downCountKey;
+    std::string newDownKey;
+    std::string starKey;
+    std::string shopKey;
+    std::string upgradedKey;
+    std::string gemKey;
+
+    int slotNumber = 0;
+    int gold = 0;
+    int life = 0;
+    int currentLevel = 0;
+    int winCounter = 0;
+
+private:
+    GameManager() = default;
+    SlotKeys keys_;
+};

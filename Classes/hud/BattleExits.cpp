@@ -1,0 +1,31 @@
+#include "hud/BattleExits.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "frame/GameScene.h"
+#include "frame/TransitionGame.h"
+#include "frame/WelcomeScene.h"
+
+namespace {
+// The engine is resumed only when there is somewhere to go, so a panel that stays keeps its pause.
+bool replaceWith(engine::Scene* scene) {
+    if (!scene) return false;
+    auto* transition = TransitionGame::create(BattleExits::kTransitionTime, scene);
+    if (!transition) return false;
+    engine::Director::getInstance()->resume();
+    engine::Director::getInstance()->replaceScene(transition);
+    return true;
+}
+} // namespace
+
+bool BattleExits::restart(int level, int difficulty) {
+    if (replaceWith(GameScene::playGame(level, difficulty))) return true;
+    engine::Log::error("battle of level %d (mode %d) could not be built; staying here", level, difficulty);
+    return false;
+}
+
+bool BattleExits::leave() {
+    if (replaceWith(WelcomeScene::createScene())) return true;
+    engine::Log::error("the title scene could not be built; staying here");
+    return false;
+}

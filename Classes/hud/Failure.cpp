@@ -1,0 +1,102 @@
+#include "hud/Failure.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/UserDefault.h"
+#include "frame/SoundManager.h"
+#include "hud/BattleExits.h"
+#include "hud/BoardBackground.h"
+#include "hud/PressButton.h"
+
+using engine::Vec2;
+
+namespace {
+constexpr uint8_t kDimOpacity = 60;
+constexpr const char* kFont = "ObelixPro.ttf";
+constexpr float kFontSize = 30;
+constexpr const char* kHint = "  USE GEMS TO GET\n  SPECIAL ITEMS TO BLAST\n  YOUR EMENIES!";
+} // namespace
+
+Failure* Failure::create() {
+    auto* failure = new Failure();
+    if (failure->init()) {
+        failure->autorelease();
+        return failure;
+    }
+    failure->release();
+    return nullptr;
+}
+
+bool Failure::init() {
+    if (!Layer::init()) return false;
+    auto* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), visible.width, visible.height);
+    addChild(dim, 0);
+    auto* shield = engine::EventListenerTouchOneByOne::create();
+    shield->setSwallowTouches(true);
+    shield->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(shield, dim);
+
+    initOption();
+    initMap();
+    panel->runAction(engine::Sequence::create(engine::MoveBy::create(kDropTime, Vec2(0, -kDrop)),
+                                              engine::CallFunc::create([this] { pauseGame(); })));
+    SoundManager::playQuestFailed();
+    return true;
+}
+
+void Failure::initOption() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    panel = engine::Sprite::create();
+    panel->addChild(BoardBackground::create());
+    panel->setPosition(Vec2(win.width / 2, win.height / 2 + 20 + kDrop));
+    addChild(panel, 0);
+}
+
+void Failure::initMap() {
+    auto* title = engine::Label::createWithTTF("DEFEAT!", kFont, kFontSize);
+    title->setColor(engine::Color3B(255, 255, 255));
+    title->setPosition(Vec2(0, 150));
+    panel->addChild(title, 1);
+    auto* items = engine::Sprite::createWithSpriteFrameName("defeat_items.png");
+    items->setPosition(Vec2(140, 60));
+    panel->addChild(items, 2);
+    auto* hint = engine::Label::createWithTTF(kHint, kFont, kFontSize, engine::Size(0, 0), engine::TextHAlignment::Left,
+                                              engine::TextVAlignment::Top);
+    hint->setColor(engine::Color3B(255, 255, 255));
+    hint->setPosition(Vec2(-150, 60));
+    panel->addChild(hint, 2);
+    auto* retry = engine::Sprite::createWithSpriteFrameName("options_buttons_0003.png");
+    retry->setPosition(Vec2(-145, -100));
+    panel->addChild(retry, 0, kRetryTag);
+    auto* back = engine::Sprite::createWithSpriteFrameName("options_buttons_0001.png");
+    back->setPosition(Vec2(145, -100));
+    panel->addChild(back, 0, kBackTag);
+    PressButton::attach(retry, [this](engine::Node* button) { onButtonReleased(button); });
+    PressButton::attach(back, [this](engine::Node* button) { onButtonReleased(button); });
+
+    ELOG("defeat: asking for an interstitial");
+    engine::HostBridge::get().showInterstitialAd();
+    engine::UserDefault::getInstance()->setBoolForKey("isAdsJustShown", true);
+}
+
+void Failure::pauseGame() {
+    engine::Director::getInstance()->pause();
+}
+
+void Failure::onButtonReleased(engine::Node* button) {
+    if (button->getTag() == kRetryTag)
+        BattleExits::restart(battleLevel, battleDifficulty);
+    else
+        BattleExits::leave();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The battle HUD over the map: lives, gold and wave counter, the pause button with the options panel and
+// its dim layer, the spell and backpack buttons, and the parent of every panel the battle lays over the
+// map (information bars, options panel, defeat and victory panels).
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class EventListenerTouchOneByOne;
+class Label;
+class ProgressTimer;
+class Sprite;
+} // namespace engine
+
+class BaseMonster;
+class GameManager;
+class GameOption;
+class TouchLayer;
+
+class PlayerStateMenu : public engine::Layer {
+public:
+    // Tags and z orders of the HUD's children.
+    static constexpr int kStoneTimerTag = 100;
+    static constexpr int kParatrooperTimerTag = 200;
+    static constexpr int kHeroSkillTimerTag = 300;
+    static constexpr int kDimLayerTag = 501;
+    static constexpr int kTowerInfoTag = 1001;
+    static constexpr int kMonsterInfoTag = 1002;
+    static constexpr int kHeroInfoTag = 1003;
+    static constexpr int kGameOptionZ = 99;
+    static constexpr int kFailureZ = 99;
+    static constexpr int kVictoryZ = 999;
+    static constexpr int kItemCount = 6;
+    // How far the background, pause button and portrait wait out of place until the battle starts.
+    static constexpr float kSlide = 100;
+    static constexpr float kSlideTime = 0.2f;
+
+    static PlayerStateMenu* create();
+
+    bool init() override;
+    void update(float dt) override {}
+    void onEnterTransitionDidFinish() override;
+
+    virtual int getLevel() const { return level; }
+    virtual void setLevel(int value) { level = value; }
+    virtual int getDifficult() const { return difficult; }
+    virtual void setDifficult(int value) { difficult = value; }
+
+    void initGameOption();
+    void addGameOption();
+    void pauseGame();
+    void removeGameOption();
+
+    void setLife(int lives);
+    void setGold(int gold);
+    void setWave(int wave, int total);
+
+    // The spells' recharge starts when the battle starts.
+    void startProgressTimers();
+
+    // Information bars: at most one is shown, with tag 1001, 1002 or 1003, resting at (620, 50).
+    void showTowerInfo(int towerType);
+    void showMonsterInfo(BaseMonster* monster);
+    void showHeroInfo(engine::Node* hero);
+    void showInfoBar(engine::Node* bar, int tag);
+    void removeTowerInfo();
+    void removeMonsterInfo();
+    void removeHeroInfo();
+
+    engine::Label* getLifeLabel() const { return lifeLabel; }
+    engine::Label* getGoldLabel() const { return goldLabel; }
+    engine::Label* getWaveLabel() const { return waveLabel; }
+    engine::Sprite* getPauseButton() const { return pauseButton; }
+    engine::Sprite* getHudBackground() const { return hudBackground; }
+    GameOption* getGameOption() const { return gameOption; }
+    const std::string& getChosenHeroName() const { return chosenHeroName; }
+
+    // The map's touch layer, set when the map is bound.
+    TouchLayer* touchLayer = nullptr;
+
+protected:
+    PlayerStateMenu() = default;
+
+    void buildLayout();
+    void readChosenHero();
+    void addPauseListener();
+    void resetBackpackButton();
+    void removeInfoBars();
+
+    engine::Sprite* heroPortrait = nullptr;
+    engine::Sprite* hudBackground = nullptr;
+    engine::Sprite* pauseButton = nullptr;
+    engine::Label* lifeLabel = nullptr;
+    engine::Label* goldLabel = nullptr;
+    engine::Label* waveLabel = nullptr;
+    engine::EventListenerTouchOneByOne* heroTouchListener = nullptr;
+    engine::Sprite* stoneButton = nullptr;
+    engine::Sprite* paratrooperButton = nullptr;
+    engine::Sprite* backpackButton = nullptr;
+    engine::Sprite* backpackPanel = nullptr;
+    engine::Sprite* heroSkillButton = nullptr;
+    engine::Sprite* backpackItems[kItemCount] = {};
+    std::string itemFrameName;
+    std::string heroActiveFrame;
+    std::string heroInactiveFrame;
+    std::string heroSkillName;
+    std::string chosenHeroName;
+    engine::Node* skillHero = nullptr;
+    bool stoneReady = false;
+    bool paratrooperReady = false;
+    bool heroSkillReady = false;
+    engine::ProgressTimer* paratrooperTimer = nullptr;
+    engine::ProgressTimer* stoneTimer = nullptr;
+    engine::ProgressTimer* heroSkillTimer = nullptr;
+    GameManager* gameManager = nullptr;
+    int level = 0;
+    int difficult = 0;
+    bool frozenOverlayShown = false;
+    GameOption* gameOption = nullptr;
+    bool skillButtonOut = false;
+};

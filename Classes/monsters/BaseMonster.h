@@ -1,0 +1,189 @@
+#pragma once
+// Base of every enemy: walks its path leg by leg on its animated body, shows a life bar, opens its
+// information bar when tapped, takes a life at the exit, can be hurt, stunned, frozen and slowed, and dies
+// with its reward. The monster node itself stays at the map's origin; its position is its body's.
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Sprite.h"
+#include "monsters/MonsterPath.h"
+#include "monsters/MonsterRoster.h"
+
+namespace engine {
+class Event;
+class FiniteTimeAction;
+class ProgressTimer;
+class Touch;
+} // namespace engine
+
+enum MonsterState : int {
+    kStateIdle = 0,
+    kStateWalkRight = 1,
+    kStateWalkLeft = 2,
+    kStateWalkUp = 3,
+    kStateWalkDown = 4,
+    kStateFightMirrored = 5,
+    kStateFight = 6,
+    kStateDead = 7,
+    kStateHeld = 8, // frozen or stunned
+};
+
+// Kind number that picks the name and portrait of the information bar.
+using MonsterName = int;
+
+class BaseMonster : public engine::Sprite {
+public:
+    static constexpr float kFreezeTime = 8.0f;
+    // Slows may take the speed to zero or below; legs still walk at this speed so they always end.
+    static constexpr float kMinRunSpeed = 1.0f;
+    static constexpr int kMagicResDefault = 10;
+
+    bool init() override;
+
+    // --- reactions to attackers ---
+    virtual void getHurt();
+    virtual void death();
+    virtual void explosion();
+
+    // --- fields ---
+    virtual MonsterPath getPointsVector() const { return pointsVector; }
+    virtual void setPointsVector(MonsterPath points) { pointsVector = std::move(points); }
+    virtual bool getAttackBySoldier() const { return attackBySoldier; }
+    virtual void setAttackBySoldier(bool value) { attackBySoldier = value; }
+    virtual MonsterName getMonsterType() const { return monsterType; }
+    virtual void setMonsterType(MonsterName value) { monsterType = value; }
+    virtual bool getAttackByTower() const { return attackByTower; }
+    virtual void setAttackByTower(bool value) { attackByTower = value; }
+    virtual bool getIsAttacking() const { return isAttacking; }
+    virtual void setIsAttacking(bool value) { isAttacking = value; }
+    virtual float getRunSpeed() const { return runSpeed; }
+    virtual void setRunSpeed(float value) { runSpeed = value; }
+    virtual float getMaxHp() const { return maxHp; }
+    // Current hit points never exceed the maximum.
+    virtual void setMaxHp(float value);
+    virtual float getCurrHp() const { return currHp; }
+    // Stored within 0 and the maximum.
+    virtual void setCurrHp(float value);
+    virtual float getForce() const { return force; }
+    virtual void setForce(float value) { force = value; }
+    virtual float getArmor() const { return armor; }
+    virtual void setArmor(float value) { armor = value; }
+    virtual float getHpPercentage() const { return hpPercentage; }
+    virtual void setHpPercentage(float value) { hpPercentage = value; }
+    virtual MonsterState getState() const { return state; }
+    virtual void setState(MonsterState value) { state = value; }
+    virtual int getMoney() const { return money; }
+    virtual void setMoney(int value) { money = value; }
+    virtual int getMagicRes() const { return magicRes; }
+    virtual void setMagicRes(int value) { magicRes = value; }
+    virtual engine::ProgressTimer* getHpBar() const { return hpBar; }
+
+    // --- walking ---
+    virtual void stopWalking();
+    virtual void restartWalking();
+    virtual void slowRunSpeed(float duration, float amount);
+    virtual void frozen();
+    virtual void refrozen(float dt);
+    virtual void stunned(float seconds);
+    virtual void restunned(float dt);
+    virtual bool getIsSlowed() const { return isSlowed; }
+    virtual void setIsSlowed(bool value) { isSlowed = value; }
+
+    // --- damage arithmetic shared by the attackers ---
+    // Hit points left after a physical hit of `damage` that armour lowers by `armourTerm` (the weapon says
+    // how much of getArmor() counts). Armour can absorb a hit but never heals.
+    float hpAfterPhysicalHit(float damage, float armourTerm) const;
+    // Hit points left after a magic hit of `damage` of which `resistance` (a fraction) is resisted.
+    float hpAfterMagicHit(float damage, float resistance) const;
+    // Stores the hit points (clamped), shows them on the life bar; true when the monster is down to 0.
+    bool applyHp(float hp);
+    // Alive: hit points above zero and not dead.
+    bool isAlive() const { return currHp > 0 && state != kStateDead; }
+
+    engine::Vec2 currPoint() const;
+    engine::Vec2 nextPoint();
+    engine::Vec2 getNextPoint() const;
+    void runNextPoint();
+    void setMonsterZorder(int y);
+    void stopMonsterAnimation();
+    void setListener();
+    void createAndSetHpBar();
+    // The per-frame step: starts the body animation of a state that changed.
+    void update(float dt) override;
+
+    int getPointIndex() const { return pointIndex; }
+    const engine::Vec2& getTargetPoint() const { return targetPoint; }
+    int getShownState() const { return shownState; }
+    engine::Sprite* getFreezeMarker() const { return freezeMarker.get(); }
+    engine::Sprite* getStunMarker() const { return stunMarker.get(); }
+    bool hasReachedExit() const { return reachedExit; }
+
+    // The animated body; its position is the monster's map position.
+    engine::Sprite* body = nullptr;
+
+protected:
+    BaseMonster() = default;
+
+    // The set-up of an ordinary monster kind from its roster row.
+    bool initWithStats(const MonsterStats& stats);
+    void applyStats(const MonsterStats& stats);
+
+    // The factory of the ordinary kinds: null (logged) for a path that cannot be walked or a failed set-up.
+    template <class T> static T* createFromRoster(MonsterPath path) {
+        if (!checkPath(path, T::kWaveCode)) return nullptr;
+        T* monster = new T();
+        if (!monster->init()) {
+            monster->release();
+            return nullptr;
+        }
+        monster->setPointsVector(std::move(path));
+        monster->applyStats(MonsterRoster::kRows[T::kWaveCode]);
+        monster->runNextPoint();
+        monster->autorelease();
+        return monster;
+    }
+    static bool checkPath(const MonsterPath& path, int waveCode);
+
+    // Walking speed of the next leg, never zero.
+    float legSpeed() const;
+    void startLeg(const engine::Vec2& target);
+    void reachExit();
+    // Enters the held state (frozen or stunned), remembering the state to go back to.
+    void hold();
+    // Common part of death and explosion; `animation` is what the body plays.
+    void dieWith(const std::string& animation);
+    // One play of a named animation; a timed no-op when it is not registered.
+    static engine::FiniteTimeAction* playOnce(const std::string& name);
+    engine::Sprite* makeMarker(const char* frame, float heightFactor, const char* animation);
+    void removeMarker(engine::WeakPtr<engine::Sprite>& marker);
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    MonsterPath pointsVector;
+    bool attackBySoldier = true;
+    MonsterName monsterType = 0;
+    bool attackByTower = true;
+    bool isAttacking = false;
+    float runSpeed = 0;
+    float maxHp = 0;
+    float currHp = 0;
+    float force = 0;
+    float armor = 0;
+    float hpPercentage = 100;
+    MonsterState state = kStateIdle;
+    int money = 0;
+    int magicRes = kMagicResDefault;
+    engine::ProgressTimer* hpBar = nullptr;
+    int pointIndex = 0;
+    engine::Sprite* hpBarBg = nullptr;
+    engine::Vec2 targetPoint;
+    bool isSlowed = false;
+    engine::WeakPtr<engine::Sprite> bloodSprite;
+    MonsterState resumeState = kStateIdle;
+    int shownState = kStateIdle;
+    engine::WeakPtr<engine::Sprite> freezeMarker;
+    engine::WeakPtr<engine::Sprite> stunMarker;
+    bool reachedExit = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// What a monster asks of the node it lives on (the battle map): the map implements it and passes the
+// request on to its HUD. A monster on any other parent simply has nobody to ask.
+class BaseMonster;
+
+class MonsterHost {
+public:
+    virtual ~MonsterHost() = default;
+    // The player tapped the monster: show its information bar.
+    virtual void showMonsterInfo(BaseMonster* monster) = 0;
+};

@@ -1,0 +1,32 @@
+#include "projectiles/Arrow.h"
+
+#include <new>
+
+#include "frame/SoundManager.h"
+
+Arrow* Arrow::create() {
+    auto* arrow = new (std::nothrow) Arrow();
+    if (arrow && arrow->init()) {
+        arrow->autorelease();
+        return arrow;
+    }
+    delete arrow;
+    return nullptr;
+}
+
+bool Arrow::init() {
+    if (!Bullet::init()) return false;
+    setPicture("arrow.png");
+    // The towers aim arrows as if the picture pointed left (up when fired at 90 degrees); ours points right.
+    sprite->setFlippedX(true);
+    return true;
+}
+
+void Arrow::shoot() {
+    SoundManager::playArrowRelease();
+    fly();
+}
+
+void Arrow::removeBullet() {
+    resolvePhysicalHit(kArmourFactor, "decal_arrow.png");
+}

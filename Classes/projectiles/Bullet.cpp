@@ -1,0 +1,94 @@
+#include "projectiles/Bullet.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/base/RefVector.h"
+#include "frame/GameManager.h"
+#include "monsters/BaseMonster.h"
+#include "towers/StarUpgrades.h"
+
+namespace {
+constexpr float kDecalFadeSeconds = 1.0f;
+constexpr int kFocusedAimBonus = 10;
+constexpr int kAccuracyBonus = 20;
+} // namespace
+
+bool Bullet::init() {
+    if (!Sprite::init()) return false;
+    return true;
+}
+
+engine::Spawn* Bullet::getBulletAction() const {
+    return bulletAction.get();
+}
+
+void Bullet::setBulletAction(engine::Spawn* action) {
+    bulletAction = action;
+}
+
+void Bullet::setPicture(const char* frame) {
+    sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    addChild(sprite);
+}
+
+engine::Vec2 Bullet::mapPosition() const {
+    engine::Vec2 at = getPosition();
+    if (const engine::Node* parent = getParent()) at = at + parent->getPosition();
+    return at;
+}
+
+engine::Rect Bullet::hitRect() const {
+    const engine::Size own = getContentSize();
+    const engine::Vec2 corner = mapPosition() - engine::Vec2(own.width / 2, own.height / 2);
+    return engine::Rect(corner, sprite ? sprite->getContentSize() : engine::Size());
+}
+
+BaseMonster* Bullet::firstMonsterHit() const {
+    const engine::Rect box = hitRect();
+    // A copy: a kill during the walk changes the live list itself.
+    const engine::RefVector<engine::Node> monsters = GameManager::getInstance()->monsters;
+    for (engine::Node* node : monsters) {
+        auto* monster = dynamic_cast<BaseMonster*>(node);
+        if (!monster || !monster->body || !monster->getAttackByTower()) continue;
+        if (monster->body->getBoundingBox().intersectsRect(box)) return monster;
+    }
+    return nullptr;
+}
+
+int Bullet::archerBonus() {
+    if (star_upgrades::bought(3, star_upgrades::kArchers)) return kAccuracyBonus;
+    if (star_upgrades::bought(2, star_upgrades::kArchers)) return kFocusedAimBonus;
+    return 0;
+}
+
+void Bullet::fly() {
+    engine::Spawn* flight = bulletAction.get();
+    auto* land = engine::CallFunc::create([this] { removeBullet(); });
+    if (flight)
+        runAction(engine::Sequence::create(flight, land));
+    else
+        runAction(land);
+    bulletAction = nullptr;
+}
+
+void Bullet::resolvePhysicalHit(float armourFactor, const char* missFrame) {
+    if (BaseMonster* monster = firstMonsterHit()) {
+        const float damage = static_cast<float>(maxForce + archerBonus());
+        const float armourTerm = monster->getArmor() * armourFactor;
+        const bool down = monster->applyHp(monster->hpAfterPhysicalHit(damage, armourTerm));
+        monster->getHurt();
+        if (down) monster->death();
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    if (!sprite) {
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    // A miss stays on the ground where it fell, as it lay, and fades.
+    sprite->setSpriteFrame(missFrame);
+    sprite->runAction(engine::Sequence::create(engine::FadeOut::create(kDecalFadeSeconds),
+                                               engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The base of every tower: kind, level, range, damage and prices; the search for the nearest monster in
+// range; the tap handling that opens and closes the tower's panel; and the two ways a tower leaves its build
+// spot, sale and replacement by the next tower. Each family fires on its own schedule.
+#include <string>
+
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Sprite.h"
+#include "towers/TowerType.h"
+
+class BaseMonster;
+
+namespace murn {
+class Terrain;
+}
+
+class BaseTower : public engine::Sprite {
+public:
+    // A tower stands at this offset in its spot's space.
+    static constexpr float kOffsetOnSpot = 20.0f;
+    // The tag of a tower's panel on the touch layer is the spot's tag plus this.
+    static constexpr int kPanelTagOffset = 100;
+
+    // Replaces the tower by its next level; true when it was replaced (false: there is no next tower, or it
+    // could not be made, and nothing changed).
+    virtual bool updateTower() { return false; }
+    // Shows the spot's picture again and removes the tower; the panel has already paid the refund.
+    virtual void sellTower();
+    // Takes the tower off its spot (sale and replacement alike).
+    virtual void removeTower();
+
+    virtual TowerType getTowerType() const { return towerType; }
+    virtual void setTowerType(TowerType type) { towerType = type; }
+    virtual murn::Terrain* getMyTerrain() const;
+    virtual void setMyTerrain(murn::Terrain* spot);
+    virtual std::string getTowerName() const { return towerName; }
+    virtual void setTowerName(std::string name) { towerName = std::move(name); }
+    virtual int getLevel() const { return level; }
+    virtual void setLevel(int value) { level = value; }
+    virtual float getScope() const { return scope; }
+    virtual void setScope(float value) { scope = value; }
+    virtual float getNextScope() const { return nextScope; }
+    virtual void setNextScope(float value) { nextScope = value; }
+    virtual float getRate() const { return rate; }
+    virtual void setRate(float value) { rate = value; }
+    virtual int getForce() const { return force; }
+    virtual void setForce(int value) { force = value; }
+    virtual int getUpdateMoney() const { return updateMoney; }
+    virtual void setUpdateMoney(int value) { updateMoney = value; }
+    virtual int getBuildMoney() const { return buildMoney; }
+    virtual void setBuildMoney(int value) { buildMoney = value; }
+
+    virtual void showTowerInfo() {}
+    // The two specialisations of a level-3 tower; true when the tower was replaced.
+    virtual bool update1() { return false; }
+    virtual bool update2() { return false; }
+    virtual void setRallyPoint(engine::Vec2) {}
+    // Writes the live monster nearest to the spot, strictly within range, that towers may target.
+    virtual void checkNearestMonster();
+    virtual void showUpdateMenu() {}
+    virtual void hideUpdateMenu();
+
+    // From now on a tap on the ground picture opens or closes the tower's panel.
+    void setListener();
+
+    BaseMonster* getNearestMonster() const { return nearestMonster.get(); }
+    bool isMenuShown() const { return menuShown; }
+    engine::Sprite* getTerrainSprite() const { return terrainSprite; }
+
+protected:
+    BaseTower() = default;
+    bool init() override;
+
+    // Puts `next` on this tower's spot in its place and removes this tower. Returns false and changes
+    // nothing when `next` is null or this tower has no spot.
+    bool replaceWith(BaseTower* next);
+    // Tags, places and adds `panel` on the touch layer as this tower's panel; false when there is nowhere
+    // to put it.
+    bool attachPanel(engine::Node* panel);
+    void onTouchEnded(engine::Touch* touch);
+
+    TowerType towerType = kArcherLvl1;
+    engine::WeakPtr<murn::Terrain> myTerrain;
+    std::string towerName;
+    int level = 0;
+    float scope = 0;
+    float nextScope = 0;
+    float rate = 0;
+    int force = 0;
+    int updateMoney = 0;
+    int buildMoney = 0;
+    bool menuShown = false;
+    // Not owning: reads as null once the monster is gone.
+    engine::WeakPtr<BaseMonster> nearestMonster;
+    engine::Sprite* terrainSprite = nullptr;
+};

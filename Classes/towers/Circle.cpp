@@ -1,0 +1,46 @@
+#include "towers/Circle.h"
+
+#include <new>
+
+namespace {
+
+// One quarter of the ellipse: the picture holds the upper-left quarter, the others are its mirror images.
+struct Quarter {
+    bool flipX;
+    bool flipY;
+    float anchorX;
+    float anchorY;
+};
+
+constexpr Quarter kQuarters[] = {
+    {false, false, 1, 0}, // upper left
+    {true, false, 0, 0},  // upper right
+    {true, true, 0, 1},   // lower right
+    {false, true, 1, 1},  // lower left
+};
+
+} // namespace
+
+Circle* Circle::create() {
+    auto* circle = new (std::nothrow) Circle();
+    if (circle && circle->init()) {
+        circle->autorelease();
+        return circle;
+    }
+    delete circle;
+    return nullptr;
+}
+
+bool Circle::init() {
+    if (!Sprite::init()) return false;
+    for (const Quarter& q : kQuarters) {
+        engine::Sprite* part = engine::Sprite::createWithSpriteFrameName("range_circle.png");
+        part->setFlippedX(q.flipX);
+        part->setFlippedY(q.flipY);
+        part->setAnchorPoint(engine::Vec2(q.anchorX, q.anchorY));
+        part->setScaleX(kWidthFactor);
+        part->setPosition(engine::Vec2(0, 0));
+        addChild(part);
+    }
+    return true;
+}

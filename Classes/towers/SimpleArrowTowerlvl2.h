@@ -1,0 +1,16 @@
+#pragma once
+// The level-2 archer tower: ready at once, arrows of 12.
+#include "towers/BaseArrowTower.h"
+
+class SimpleArrowTowerlvl2 : public BaseArrowTower {
+public:
+    static SimpleArrowTowerlvl2* create();
+    bool init() override;
+
+    Bullet* ArrowTowerBullet() override;
+    void showUpdateMenu() override;
+    bool updateTower() override;
+
+protected:
+    SimpleArrowTowerlvl2() = default;
+};

@@ -1,0 +1,66 @@
+#include "towers/SimpleArrowTowerlvl3.h"
+
+#include <new>
+
+#include "engine/base/Log.h"
+#include "frame/GameManager.h"
+#include "frame/SoundManager.h"
+#include "projectiles/Arrow.h"
+#include "towers/ArcherStats.h"
+#include "towers/UpdatePanleLayer2.h"
+#include "towers/UpgradeGate.h"
+
+SimpleArrowTowerlvl3* SimpleArrowTowerlvl3::create() {
+    auto* tower = new (std::nothrow) SimpleArrowTowerlvl3();
+    if (tower && tower->init()) {
+        tower->autorelease();
+        return tower;
+    }
+    delete tower;
+    return nullptr;
+}
+
+bool SimpleArrowTowerlvl3::init() {
+    if (!Sprite::init()) return false;
+    const ArcherStats& stats = archerStats(3);
+    towerType = stats.towerType;
+    level = stats.level;
+    addTerrain();
+    initTower(level);
+    setListener();
+    applyRange(stats);
+    force = stats.damage;
+    updateMoney = stats.updateMoney;
+    buildMoney = stats.buildMoney;
+    menuShown = false;
+    startShooting();
+    SoundManager::playArcher3Ready();
+    return true;
+}
+
+Bullet* SimpleArrowTowerlvl3::ArrowTowerBullet() {
+    return placeArrow(Arrow::create(), archerStats(3).damage);
+}
+
+void SimpleArrowTowerlvl3::showUpdateMenu() {
+    const int price = getUpdateMoney();
+    UpdatePanleLayer2* panel = UpdatePanleLayer2::createPanle(kCrossbowIcon, kTotemIcon, price, price);
+    if (!panel) return;
+    panel->setTower(this);
+    if (!attachPanel(panel)) return;
+    const int mapLevel = GameManager::getInstance()->currentLevel;
+    panel->setCanUpdate1(isUpgradeUnlocked(UpgradeStep::FirstSpecialisation, mapLevel));
+    panel->setCanUpdate2(isUpgradeUnlocked(UpgradeStep::SecondSpecialisation, mapLevel));
+    panel->inAnimation();
+    menuShown = true;
+}
+
+bool SimpleArrowTowerlvl3::update1() {
+    engine::Log::debug("the crossbow tower cannot be built yet; the gold is kept");
+    return false;
+}
+
+bool SimpleArrowTowerlvl3::update2() {
+    engine::Log::debug("the totem tower cannot be built yet; the gold is kept");
+    return false;
+}

@@ -1,0 +1,14 @@
+#include "towers/StarUpgrades.h"
+
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+
+namespace star_upgrades {
+
+int value(int row, int column) {
+    const std::string key = GameManager::getInstance()->keys().upgraded(row, column);
+    if (key.empty()) return 0;
+    return engine::UserDefault::getInstance()->getIntegerForKey(key, 0);
+}
+
+} // namespace star_upgrades

@@ -1,0 +1,35 @@
+#pragma once
+// A build spot on the battle map: its ground picture opens and closes the build ring when tapped, it holds
+// the tower built on it (and that tower's arrows and bombs), and it puffs smoke whenever a tower leaves it.
+#include "engine/scene/Sprite.h"
+
+namespace murn {
+
+class Terrain : public engine::Sprite {
+public:
+    // Style 1, 2 or 3 picks the ground picture; any other value gives style 1. Null when set-up fails.
+    static Terrain* createTerrain(int style);
+
+    virtual bool initWithStyle(int style);
+
+    // The build ring on the map's touch layer, tagged with this spot's tag.
+    void showUpdateMenu();
+    void hideUpdateMenu();
+    // The sale smoke, drawn above the tower.
+    void smokeEffect();
+
+    engine::Sprite* getTerrainImage() const { return terrainImage; }
+    bool isMenuShown() const { return menuShown; }
+
+    // The picture of a style.
+    static const char* frameForStyle(int style);
+
+protected:
+    Terrain() = default;
+    void onTouchEnded(engine::Touch* touch);
+
+    engine::Sprite* terrainImage = nullptr;
+    bool menuShown = false;
+};
+
+} // namespace murn

@@ -1,0 +1,63 @@
+#pragma once
+// What every tower panel shares: the ring around the build spot, the range ellipses of the tower and of its
+// next step, the two-tap icons (the first tap selects and previews, the second carries out) and the paying
+// for upgrades and sales. The panel removes itself when the touch that carried out an action ends.
+#include <vector>
+
+#include "engine/base/WeakPtr.h"
+#include "engine/scene/Sprite.h"
+
+class BaseBuildIcon;
+class BaseTower;
+class Circle;
+
+class TowerRingPanel : public engine::Sprite {
+public:
+    static constexpr float kOpenSeconds = 0.1f;
+
+    virtual BaseTower* getTower() const;
+    virtual void setTower(BaseTower* value);
+
+    // Plays the menu sound and grows the ring; the icons appear, and listen, only when it has grown.
+    void inAnimation();
+    virtual void addIcons() = 0;
+
+    engine::Sprite* getRingSprite() const { return ringSprite; }
+    Circle* getRangeCircle() const { return rangeCircle; }
+    Circle* getNextRangeCircle() const { return nextRangeCircle; }
+    bool getIsDone() const { return isDone; }
+
+protected:
+    TowerRingPanel() = default;
+    bool init() override;
+
+    // The ring's own size (its scale aside), which places the icons.
+    engine::Size ringSize() const;
+    // The tower's range and the range `extra` beyond it, below the ring; the second one hidden.
+    void addRangeCircles(float extra);
+    // The icon's touch handling; the icon takes part in the panel's selection.
+    void listenOn(BaseBuildIcon* icon);
+    void deselectAll();
+
+    // First and second tap on an icon that is already shown.
+    virtual void onFirstTap(BaseBuildIcon* icon) = 0;
+    virtual void onSecondTap(BaseBuildIcon* icon) = 0;
+
+    // Pays the tower's upgrade price and runs `step` (its upgrade or a specialisation). The price is checked
+    // against the gold now and taken only when the tower was really replaced.
+    bool buyUpgrade(bool (BaseTower::*step)());
+    // Refunds half the tower's investment and sells it.
+    void sell();
+    // The action is carried out: the panel hides now and goes when the touch ends.
+    void finish();
+
+    engine::WeakPtr<BaseTower> tower;
+    engine::Sprite* ringSprite = nullptr;
+    Circle* rangeCircle = nullptr;
+    Circle* nextRangeCircle = nullptr;
+    bool isDone = false;
+    std::vector<BaseBuildIcon*> icons;
+
+private:
+    bool onTouchBegan(BaseBuildIcon* icon, engine::Touch* touch);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The tower kind number, 0 to 19: what the panels, the tower information bar and the mage-tower list know a
+// tower by. The basic lines have three levels and two specialisations each; the barracks kinds share a class.
+
+enum TowerType : int {
+    kArcherLvl1 = 0,
+    kArcherLvl2 = 1,
+    kArcherLvl3 = 2,
+    kCossbowHunter = 3,
+    kTotem = 4,
+    kArtilleryLvl1 = 5,
+    kArtilleryLvl2 = 6,
+    kArtilleryLvl3 = 7,
+    kEarthquake = 8,
+    kMechs = 9,
+    kBarracksLvl1 = 10,
+    kBarracksLvl2 = 11,
+    kBarracksLvl3 = 12,
+    kAssassin = 13,
+    kTemplar = 14,
+    kMageLvl1 = 15,
+    kMageLvl2 = 16,
+    kMageLvl3 = 17,
+    kArchMage = 18,
+    kNecromancer = 19,
+};
+
+constexpr int kTowerTypeCount = 20;
+
+// Kinds 15 to 19 are the mage line, which keeps its towers in GameManager's mage-tower list.
+constexpr bool isMageLine(int type) {
+    return type >= kMageLvl1 && type <= kNecromancer;
+}
+
+// The name the tower information bar shows for a kind; "" outside 0 to 19.
+constexpr const char* towerInfoName(int type) {
+    constexpr const char* kNames[kTowerTypeCount] = {
+        "ARCHER TOWER", "MARKSMEN", "SHARPSHOOTER", "CROSSBOW", "TOTEM TOWER", "BOMBARD",     "ARTILLERY",
+        "HOWITZER",     "DWAARP",   "MECH",         "MILITIA",  "FOOTMEN",     "KNIGHTS",     "ASSASSIN",
+        "TEMPLAR",      "MAGE",     "ADEPTE",       "WIZARD",   "ARCHMAGE",    "NECROMANCER",
+    };
+    return type >= 0 && type < kTowerTypeCount ? kNames[type] : "";
+}

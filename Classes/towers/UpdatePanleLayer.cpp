@@ -1,0 +1,102 @@
+#include "towers/UpdatePanleLayer.h"
+
+#include <new>
+
+#include "towers/BaseTower.h"
+#include "towers/BattleLinks.h"
+#include "towers/Circle.h"
+#include "towers/SellIcon.h"
+#include "towers/TowerType.h"
+
+namespace {
+
+struct UpgradeResult {
+    int from;
+    int to;
+};
+
+constexpr UpgradeResult kUpgrades[] = {
+    {kArcherLvl1, kArcherLvl2},       {kArcherLvl2, kArcherLvl3}, {kArtilleryLvl1, kArtilleryLvl2},
+    {kArtilleryLvl2, kArtilleryLvl3}, {kMageLvl1, kMageLvl2},     {kMageLvl2, kMageLvl3},
+};
+
+} // namespace
+
+int UpdatePanleLayer::upgradedType(int type) {
+    for (const UpgradeResult& row : kUpgrades)
+        if (row.from == type) return row.to;
+    return -1;
+}
+
+UpdatePanleLayer* UpdatePanleLayer::create() {
+    auto* panel = new (std::nothrow) UpdatePanleLayer();
+    if (panel && panel->init()) {
+        panel->autorelease();
+        return panel;
+    }
+    delete panel;
+    return nullptr;
+}
+
+bool UpdatePanleLayer::init() {
+    if (!TowerRingPanel::init()) return false;
+    const engine::Size ring = ringSize();
+    updateIcon = BaseBuildIcon::createIcon(kUpgradeIconPicture, 0);
+    sellIcon = SellIcon::create();
+    if (!updateIcon || !sellIcon) return false;
+    updateIcon->setPosition(engine::Vec2(0, ring.height / 2));
+    updateIcon->setTag(kUpgradeTag);
+    updateIcon->setVisible(false);
+    addChild(updateIcon);
+    sellIcon->setPosition(engine::Vec2(0, -ring.height / 2));
+    sellIcon->setTag(kSellTag);
+    sellIcon->setVisible(false);
+    addChild(sellIcon);
+    canUpdate = true;
+    lockSprite = engine::Sprite::createWithSpriteFrameName("main_icons_0014.png");
+    lockSprite->setPosition(engine::Vec2(0, ring.height / 2));
+    lockSprite->setVisible(false);
+    addChild(lockSprite);
+    return true;
+}
+
+void UpdatePanleLayer::addIcons() {
+    addRangeCircles(kNextRangeExtra);
+    sellIcon->setVisible(true);
+    listenOn(sellIcon);
+    if (canUpdate) {
+        listenOn(updateIcon);
+        updateIcon->setVisible(true);
+        if (BaseTower* t = getTower()) updateIcon->setUpdateMoney(t->getUpdateMoney());
+    } else {
+        lockSprite->setVisible(true);
+    }
+}
+
+void UpdatePanleLayer::showTowerInfo() {
+    BaseTower* t = getTower();
+    const int next = t ? upgradedType(t->getTowerType()) : -1;
+    if (next >= 0) battle_links::showTowerInfo(this, next);
+}
+
+void UpdatePanleLayer::onFirstTap(BaseBuildIcon* icon) {
+    battle_links::removeTowerInfo(this);
+    deselectAll();
+    icon->setSelected();
+    if (icon->getTag() == kUpgradeTag) {
+        showTowerInfo();
+        if (nextRangeCircle) nextRangeCircle->setVisible(true);
+    } else if (nextRangeCircle) {
+        nextRangeCircle->setVisible(false);
+    }
+}
+
+void UpdatePanleLayer::onSecondTap(BaseBuildIcon* icon) {
+    battle_links::removeTowerInfo(this);
+    if (icon->getTag() == kUpgradeTag) {
+        if (!buyUpgrade(&BaseTower::updateTower)) return;
+    } else {
+        sell();
+    }
+    finish();
+}

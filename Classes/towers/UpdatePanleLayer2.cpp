@@ -1,0 +1,137 @@
+#include "towers/UpdatePanleLayer2.h"
+
+#include <new>
+
+#include "towers/BaseTower.h"
+#include "towers/BattleLinks.h"
+#include "towers/Circle.h"
+#include "towers/SellIcon.h"
+#include "towers/TowerType.h"
+
+namespace {
+
+struct Specialisations {
+    int from;
+    int first;
+    int second;
+};
+
+constexpr Specialisations kSpecialisations[] = {
+    {kArcherLvl3, kCossbowHunter, kTotem},
+    {kArtilleryLvl3, kEarthquake, kMechs},
+    {kMageLvl3, kNecromancer, kArchMage},
+};
+
+engine::Sprite* lockAt(const engine::Vec2& at) {
+    engine::Sprite* lock = engine::Sprite::createWithSpriteFrameName("main_icons_0014.png");
+    lock->setPosition(at);
+    lock->setVisible(false);
+    return lock;
+}
+
+} // namespace
+
+int UpdatePanleLayer2::specialisedType(int type, int choice) {
+    for (const Specialisations& row : kSpecialisations)
+        if (row.from == type) return choice == 1 ? row.first : row.second;
+    return -1;
+}
+
+UpdatePanleLayer2* UpdatePanleLayer2::createPanle(int firstIcon, int secondIcon, int firstPrice, int secondPrice) {
+    auto* panel = new (std::nothrow) UpdatePanleLayer2();
+    if (panel && panel->initWithIcons(firstIcon, secondIcon, firstPrice, secondPrice)) {
+        panel->autorelease();
+        return panel;
+    }
+    delete panel;
+    return nullptr;
+}
+
+bool UpdatePanleLayer2::initWithIcons(int firstIcon, int secondIcon, int firstPrice, int secondPrice) {
+    if (!TowerRingPanel::init()) return false;
+    const engine::Size ring = ringSize();
+    const engine::Vec2 firstAt(ring.width / 4 + 20, ring.height / 4 + 30);
+    const engine::Vec2 secondAt(-(ring.width / 4 + 20), ring.height / 4 + 30);
+    updateIcon1 = BaseBuildIcon::createIcon(firstIcon, firstPrice);
+    updateIcon2 = BaseBuildIcon::createIcon(secondIcon, secondPrice);
+    sellIcon = SellIcon::create();
+    if (!updateIcon1 || !updateIcon2 || !sellIcon) return false;
+    updateIcon1->setPosition(firstAt);
+    updateIcon1->setTag(kFirstTag);
+    updateIcon1->setVisible(false);
+    addChild(updateIcon1);
+    updateIcon2->setPosition(secondAt);
+    updateIcon2->setTag(kSecondTag);
+    updateIcon2->setVisible(false);
+    addChild(updateIcon2);
+    sellIcon->setPosition(engine::Vec2(0, -ring.height / 2));
+    sellIcon->setTag(kSellTag);
+    sellIcon->setVisible(false);
+    addChild(sellIcon);
+    canUpdate1 = canUpdate2 = true;
+    lockSprite1 = lockAt(firstAt);
+    lockSprite2 = lockAt(secondAt);
+    addChild(lockSprite1);
+    addChild(lockSprite2);
+    return true;
+}
+
+void UpdatePanleLayer2::showChoice(BaseBuildIcon* icon, bool allowed, engine::Sprite* lock) {
+    if (!allowed) {
+        lock->setVisible(true);
+        return;
+    }
+    listenOn(icon);
+    icon->setVisible(true);
+    if (BaseTower* t = getTower()) icon->setUpdateMoney(t->getUpdateMoney());
+}
+
+void UpdatePanleLayer2::addIcons() {
+    addRangeCircles(kNextRangeExtra);
+    sellIcon->setVisible(true);
+    listenOn(sellIcon);
+    showChoice(updateIcon1, canUpdate1, lockSprite1);
+    showChoice(updateIcon2, canUpdate2, lockSprite2);
+}
+
+void UpdatePanleLayer2::showTowerInfo_1() {
+    BaseTower* t = getTower();
+    const int next = t ? specialisedType(t->getTowerType(), 1) : -1;
+    if (next >= 0) battle_links::showTowerInfo(this, next);
+}
+
+void UpdatePanleLayer2::showTowerInfo_2() {
+    BaseTower* t = getTower();
+    const int next = t ? specialisedType(t->getTowerType(), 2) : -1;
+    if (next >= 0) battle_links::showTowerInfo(this, next);
+}
+
+void UpdatePanleLayer2::onFirstTap(BaseBuildIcon* icon) {
+    deselectAll();
+    icon->setSelected();
+    if (icon->getTag() == kSellTag) {
+        if (nextRangeCircle) nextRangeCircle->setVisible(false);
+        return;
+    }
+    if (icon->getTag() == kFirstTag)
+        showTowerInfo_1();
+    else
+        showTowerInfo_2();
+    if (nextRangeCircle) nextRangeCircle->setVisible(true);
+}
+
+void UpdatePanleLayer2::onSecondTap(BaseBuildIcon* icon) {
+    battle_links::removeTowerInfo(this);
+    switch (icon->getTag()) {
+    case kFirstTag:
+        if (!buyUpgrade(&BaseTower::update1)) return;
+        break;
+    case kSecondTag:
+        if (!buyUpgrade(&BaseTower::update2)) return;
+        break;
+    default:
+        sell();
+        break;
+    }
+    finish();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The Renderer over SDL_Renderer. Commands are queued during visit and run in order at endFrame.
+// Window mode draws with an accelerated renderer into a window; offscreen mode draws with the software
+// renderer into a surface of the frame size (deterministic, no video driver needed). Design points are
+// mapped to pixels through the director's RenderView (scale and letterbox offset; the bars stay black).
+// Render textures open a nested queue (beginTarget/endTarget) that runs as soon as it is closed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    enum class Mode { Window, Offscreen };
+
+    // A software renderer drawing into a `width` x `height` surface. Null with `error` set on failure.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, std::string* error = nullptr);
+    // An accelerated renderer on `window` (falls back to any renderer SDL offers).
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync, std::string* error = nullptr);
+    // The director's renderer when it is an SdlRenderer, else null.
+    static SdlRenderer* current();
+    // Whether the renderer with this serial number still exists.
+    static bool isAlive(uint64_t serial);
+    ~SdlRenderer() override;
+
+    Mode getMode() const { return mode_; }
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+    uint64_t getSerial() const { return serial_; }
+    // Size of the drawing target in pixels.
+    int getOutputWidth() const;
+    int getOutputHeight() const;
+    // Offscreen: the surface holding the last frame drawn.
+    SDL_Surface* getSurface() const { return surface_; }
+
+    void beginFrame() override;
+    void endFrame() override;
+    void addCustomCommand(std::function<void()> fn) override;
+    void drawSprite(const SpriteCommand& command) override;
+    void drawRect(const AffineTransform& transform, const Size& size, const Color4B& color) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    void drawTriangles(const TrianglesCommand& command) override;
+    // Queues a clear of the whole current target (render textures).
+    void clear(const Color4B& color);
+
+    // Opens a nested queue drawing into `target` (a target texture of this renderer), mapped 1 point to
+    // 1 pixel with y up. Until endTarget every command goes there.
+    void beginTarget(SDL_Texture* target, int width, int height);
+    // Runs the nested queue into its target now and restores the previous target and clip.
+    void endTarget();
+    bool isInsideTarget() const { return queues_.size() > 1; }
+
+    // One pixel of the current target (x from the left, y from the top). In window mode the frame is
+    // readable only while commands run (custom commands) or from the captured copy (setCaptureFrames).
+    Color4B readPixel(int x, int y) const;
+    // A copy of the current target in RGBA32 (the caller frees it), or null.
+    SDL_Surface* readPixels() const;
+    // Window mode: keeps a copy of every frame before it is presented, for screenshots.
+    void setCaptureFrames(bool capture) { captureFrames_ = capture; }
+    // The last frame drawn: the surface offscreen, the captured copy in window mode (null if none).
+    const SDL_Surface* getLastFrame() const;
+
+    // Commands run in the last frame (all queues), for tests and benchmarks.
+    size_t getLastCommandCount() const { return lastCommandCount_; }
+
+private:
+    struct Command {
+        enum class Kind : uint8_t { Sprite, Rect, Triangles, Custom, PushClip, PopClip, Clear };
+        Kind kind;
+        SpriteCommand sprite; // Sprite; Rect uses transform, size and color
+        Rect clip;            // PushClip
+        size_t index = 0;     // Custom, Triangles
+    };
+    struct ClipState {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool enabled = false;
+        bool empty = false;
+    };
+    struct Queue {
+        std::vector<Command> commands;
+        std::vector<std::function<void()>> customs;
+        std::vector<TrianglesCommand> triangles;
+        SDL_Texture* target = nullptr;
+        int width = 0, height = 0;
+        // Design point to pixel: px = scale * x + offsetX, py = pixelOriginY - scale * y.
+        float scale = 1, offsetX = 0, pixelOriginY = 0;
+        ClipState base;
+        std::vector<ClipState> clips;
+        void reset();
+    };
+
+    SdlRenderer() = default;
+    Queue& top() { return *queues_.back(); }
+    void run(Queue& queue);
+    void runSprite(const Queue& queue, const SpriteCommand& command);
+    void runRect(const Queue& queue, const SpriteCommand& command);
+    void runTriangles(const Queue& queue, const TrianglesCommand& command);
+    void applyClip(const ClipState& clip);
+    void captureFrame();
+
+    Mode mode_ = Mode::Offscreen;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* captured_ = nullptr;
+    bool captureFrames_ = false;
+    uint64_t serial_ = 0;
+    std::vector<std::unique_ptr<Queue>> queues_;
+    std::vector<std::unique_ptr<Queue>> spareQueues_;
+    size_t lastCommandCount_ = 0;
+    size_t commandCount_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/assets/SpriteFrameCache.h"
+
+#include "engine/scene/Sprite.h"
+#include "tests/engine/assets/SheetFixture.h"
+
+using namespace engine;
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
+using testing_support::SheetFrame;
+
+namespace {
+
+class SpriteFrameCacheTest : public testing_support::SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        // Sheet A: red left half, green right half; sheet B all blue.
+        writePng("sheets/a.png", 32, 16, kRed, kGreen);
+        writePng("sheets/b.png", 32, 16, kBlue, kBlue);
+        writeSheet("sheets/a.plist", "a.png", {{"a_only", 0, 0, 16, 16}, {"shared", 16, 0, 16, 16}});
+        writeSheet("sheets/b.plist", "b.png", {{"b_only", 0, 0, 8, 8}, {"shared", 8, 0, 8, 8}});
+    }
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+};
+
+TEST_F(SpriteFrameCacheTest, LoadsFramesWithTheirTextureAndRectangles) {
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    ASSERT_TRUE(cache->isSheetLoaded("sheets/a.plist"));
+    SpriteFrame* frame = cache->getSpriteFrameByName("shared");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), Rect(16, 0, 16, 16));
+    EXPECT_EQ(frame->getName(), "shared");
+    EXPECT_EQ(frame->getTexture()->getPixel(frame->getRect().origin.x, 0), kGreen);
+    EXPECT_EQ(cache->getSpriteFrameByName("nope"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, LoadingTwiceIsHarmlessAndTheFirstFrameOfANameStays) {
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    SpriteFrame* first = cache->getSpriteFrameByName("shared");
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    cache->addSpriteFramesWithFile("sheets/b.plist");
+    EXPECT_EQ(cache->size(), 3u);
+    EXPECT_EQ(cache->getSpriteFrameByName("shared"), first);
+    EXPECT_EQ(TextureCache::getInstance()->size(), 2u);
+}
+
+TEST_F(SpriteFrameCacheTest, RemovingASheetDropsOnlyTheFramesItStillOwns) {
+    cache->addSpriteFramesWithFile("sheets/b.plist"); // b owns "shared"
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    cache->removeSpriteFramesFromFile("sheets/a.plist");
+    EXPECT_EQ(cache->getSpriteFrameByName("a_only"), nullptr);
+    ASSERT_NE(cache->getSpriteFrameByName("shared"), nullptr) << "b's frame of the same name survives";
+    EXPECT_EQ(cache->getSpriteFrameByName("shared")->getRect(), Rect(8, 0, 8, 8));
+    EXPECT_NE(cache->getSpriteFrameByName("b_only"), nullptr);
+    EXPECT_FALSE(cache->isSheetLoaded("sheets/a.plist"));
+
+    // Loaded again after removal: its frames come back.
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    EXPECT_NE(cache->getSpriteFrameByName("a_only"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, ATextureStillShownOutlivesItsSheet) {
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    RefPtr<Sprite> sprite = Sprite::createWithSpriteFrameName("a_only");
+    drainPool();
+    cache->removeSpriteFramesFromFile("sheets/a.plist");
+    TextureCache::getInstance()->removeUnusedTextures();
+    drainPool();
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture()->getPixel(0, 0), kRed);
+    EXPECT_EQ(sprite->getFrameName(), "a_only");
+}
+
+TEST_F(SpriteFrameCacheTest, RotatedAndOffsetFramesKeepTheirOriginalSize) {
+    writeSheet("sheets/c.plist", "a.png",
+               {{"turned", 0, 0, 16, 8, true}, {"trimmed", 16, 0, 8, 8, false, 2, -1, 20, 12}});
+    cache->addSpriteFramesWithFile("sheets/c.plist");
+    SpriteFrame* turned = cache->getSpriteFrameByName("turned");
+    SpriteFrame* trimmed = cache->getSpriteFrameByName("trimmed");
+    ASSERT_TRUE(turned && trimmed);
+    EXPECT_TRUE(turned->isRotated());
+    EXPECT_EQ(turned->getOriginalSize(), Size(16, 8));
+    EXPECT_EQ(trimmed->getOffset(), Vec2(2, -1));
+    EXPECT_EQ(Sprite::createWithSpriteFrame(trimmed)->getContentSize(), Size(20, 12));
+}
+
+TEST_F(SpriteFrameCacheTest, MissingOrBrokenSheetsLogAndAddNothing) {
+    std::ofstream(root_ / "sheets/broken.plist") << "<plist><dict><key>frames</key>";
+    writeSheet("sheets/nopng.plist", "missing.png", {{"ghost", 0, 0, 4, 4}});
+    for (const char* sheet : {"sheets/none.plist", "sheets/broken.plist", "sheets/nopng.plist"}) {
+        SCOPED_TRACE(sheet);
+        cache->addSpriteFramesWithFile(sheet);
+        EXPECT_FALSE(cache->isSheetLoaded(sheet));
+    }
+    EXPECT_EQ(cache->size(), 0u);
+    EXPECT_TRUE(logContains("missing.png"));
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <vector>
+
+#include "engine/scene/ClippingRectNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/render/OffscreenFixture.h"
+
+using namespace engine;
+using testing_support::kBlack;
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
+using testing_support::kWhite;
+using testing_support::makeTexture;
+
+namespace {
+
+class SdlRendererTest : public testing_support::OffscreenTest {
+protected:
+    Sprite* square(Color4B color, float size, Vec2 at, Vec2 anchor = Vec2(0, 0)) {
+        Sprite* s = Sprite::createWithTexture(makeTexture(int(size), int(size), color));
+        s->setAnchorPoint(anchor);
+        s->setPosition(at);
+        return s;
+    }
+};
+
+TEST_F(SdlRendererTest, ChildrenDrawByZThenInsertionAndNegativeZGoesBehindTheParent) {
+    Scene* scene = Scene::create();
+    Sprite* parent = square(kWhite, 40, Vec2(100, 100));
+    scene->addChild(parent);
+    // Two equal-z siblings overlapping at (30..40): the later one is on top.
+    parent->addChild(square(kRed, 20, Vec2(10, 10)));
+    parent->addChild(square(kGreen, 20, Vec2(20, 10)));
+    // Added last with a lower z: drawn under both.
+    parent->addChild(square(kBlue, 10, Vec2(25, 12)), -1);
+    // Negative z child overlapping the parent's own picture and sticking out of it.
+    parent->addChild(square(kBlue, 20, Vec2(-10, 30)), -1);
+    runScene(scene);
+    step();
+
+    EXPECT_EQ(pixel(115, 115), kRed);
+    EXPECT_EQ(pixel(135, 115), kGreen); // overlap of red and green
+    EXPECT_EQ(pixel(128, 115), kGreen); // blue (z -1) hidden under the parent and green
+    EXPECT_EQ(pixel(95, 135), kBlue);   // outside the parent: the z -1 child shows
+    EXPECT_EQ(pixel(105, 135), kWhite); // inside the parent: its picture covers the z -1 child
+}
+
+TEST_F(SdlRendererTest, AnchorPlacesThePicture) {
+    struct Case {
+        Vec2 anchor;
+        int insideX, insideY, outsideX, outsideY;
+    };
+    constexpr Case cases[] = {
+        {{0, 0}, 105, 105, 95, 95},
+        {{0.5f, 0.5f}, 95, 95, 115, 115},
+        {{1, 1}, 85, 85, 105, 105},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor.x << "," << c.anchor.y);
+        Scene* scene = Scene::create();
+        scene->addChild(square(kRed, 20, Vec2(100, 100), c.anchor));
+        runScene(scene);
+        step();
+        EXPECT_EQ(pixel(c.insideX, c.insideY), kRed);
+        EXPECT_EQ(pixel(c.outsideX, c.outsideY), kBlack);
+    }
+}
+
+TEST_F(SdlRendererTest, FlipMirrorsOnlyThePictureNotTheChildren) {
+    Scene* scene = Scene::create();
+    Sprite* parent = Sprite::createWithTexture(makeTexture(40, 20, kRed, kGreen));
+    parent->setAnchorPoint(Vec2(0, 0));
+    parent->setPosition(100, 100);
+    parent->addChild(square(kBlue, 6, Vec2(2, 2)));
+    scene->addChild(parent);
+    runScene(scene);
+    step();
+    EXPECT_EQ(pixel(110, 115), kRed);
+    EXPECT_EQ(pixel(130, 115), kGreen);
+    EXPECT_EQ(pixel(104, 104), kBlue);
+
+    parent->setFlippedX(true);
+    step();
+    EXPECT_EQ(pixel(110, 115), kGreen);
+    EXPECT_EQ(pixel(130, 115), kRed);
+    EXPECT_EQ(pixel(104, 104), kBlue) << "the child stays at its place";
+    EXPECT_EQ(pixel(134, 104), kRed) << "and is not mirrored to the other side";
+
+    parent->setFlippedX(false);
+    parent->setFlippedY(true);
+    Sprite* tall = Sprite::createWithTexture(makeTexture(20, 40, kRed, kGreen, true)); // red on top
+    tall->setAnchorPoint(Vec2(0, 0));
+    tall->setPosition(20, 20);
+    tall->setFlippedY(true);
+    scene->addChild(tall);
+    step();
+    EXPECT_EQ(pixel(30, 30), kRed);
+    EXPECT_EQ(pixel(30, 50), kGreen);
+}
+
+TEST_F(SdlRendererTest, RotationIsClockwise) {
+    Scene* scene = Scene::create();
+    Sprite* s = Sprite::createWithTexture(makeTexture(40, 40, kRed, kGreen, true)); // red top, green bottom
+    s->setPosition(100, 100);
+    s->setRotation(90);
+    scene->addChild(s);
+    runScene(scene);
+    step();
+    // A quarter turn clockwise brings the top to the right.
+    EXPECT_EQ(pixel(110, 100), kRed);
+    EXPECT_EQ(pixel(90, 100), kGreen);
+}
+
+TEST_F(SdlRendererTest, OpacityCascadesOnlyWhenTheParentAsksForIt) {
+    for (bool cascade : {false, true}) {
+        SCOPED_TRACE(cascade ? "cascade" : "no cascade");
+        Scene* scene = Scene::create();
+        Node* parent = Node::create();
+        parent->setCascadeOpacityEnabled(cascade);
+        parent->setOpacity(128);
+        parent->addChild(square(kWhite, 20, Vec2(50, 50)));
+        scene->addChild(parent);
+        runScene(scene);
+        step();
+        Color4B c = pixel(60, 60);
+        if (cascade)
+            EXPECT_NEAR(c.r, 128, 2);
+        else
+            EXPECT_EQ(c.r, 255);
+    }
+}
+
+TEST_F(SdlRendererTest, TintMultipliesThePicture) {
+    Scene* scene = Scene::create();
+    Sprite* s = square(kWhite, 20, Vec2(50, 50));
+    s->setColor(Color3B(255, 0, 0));
+    scene->addChild(s);
+    runScene(scene);
+    step();
+    EXPECT_EQ(pixel(60, 60), kRed);
+}
+
+TEST_F(SdlRendererTest, ClippingRectShowsOnlyTheOverlapOfNestedClips) {
+    Scene* scene = Scene::create();
+    ClippingRectNode* outer = ClippingRectNode::create(Size(100, 100));
+    outer->setPosition(50, 50);
+    ClippingRectNode* inner = ClippingRectNode::create(Size(100, 100));
+    inner->setPosition(50, 50); // world 100..200, overlap with outer 100..150
+    inner->addChild(LayerColor::create(kRed, 200, 200));
+    outer->addChild(inner);
+    outer->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 40, 40));
+    scene->addChild(outer);
+    runScene(scene);
+    step();
+    EXPECT_EQ(pixel(120, 120), kRed);
+    EXPECT_EQ(pixel(160, 120), kBlack) << "outside the outer clip";
+    EXPECT_EQ(pixel(60, 60), kBlue) << "the outer clip's own child";
+    EXPECT_EQ(pixel(20, 20), kBlack);
+
+    // A clip that does not overlap hides everything inside it.
+    inner->setPosition(150, 150);
+    step();
+    EXPECT_EQ(pixel(199, 199), kBlack);
+    EXPECT_EQ(pixel(120, 120), kBlack);
+}
+
+TEST_F(SdlRendererTest, ShowAllKeepsTheLetterboxBarsBlack) {
+    useView(200, 100, 100, 100); // scale 1, bars of 50 px left and right
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kRed, 400, 400)); // far larger than the design area
+    runScene(scene);
+    step();
+    EXPECT_EQ(pixel(49, 50), kBlack);
+    EXPECT_EQ(pixel(50, 50), kRed);
+    EXPECT_EQ(pixel(149, 50), kRed);
+    EXPECT_EQ(pixel(150, 50), kBlack);
+}
+
+TEST_F(SdlRendererTest, DesignPointsAreScaledToPixels) {
+    useView(200, 200, 100, 100); // scale 2
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kRed, 10, 10));
+    runScene(scene);
+    step();
+    EXPECT_EQ(pixel(19, 19), kRed);
+    EXPECT_EQ(pixel(21, 21), kBlack);
+}
+
+TEST_F(SdlRendererTest, CustomCommandsRunInDrawingOrder) {
+    std::vector<int> order;
+    struct Marker : Node {
+        std::vector<int>* order = nullptr;
+        int id = 0;
+        void draw(Renderer& r, const AffineTransform&) override {
+            r.addCustomCommand([this] { order->push_back(id); });
+        }
+    };
+    Scene* scene = Scene::create();
+    for (int id : {1, 2, 3}) {
+        auto* m = new Marker();
+        m->order = &order;
+        m->id = id;
+        m->autorelease();
+        scene->addChild(m, id == 3 ? -1 : 0);
+    }
+    runScene(scene);
+    order.clear();
+    step();
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
+}
+
+} // namespace

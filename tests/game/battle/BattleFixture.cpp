@@ -1,0 +1,153 @@
+#include "tests/game/battle/BattleFixture.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/director/Director.h"
+#include "frame/GameManager.h"
+
+namespace battle_test {
+
+TestMap* TestMap::create(LevelData data, int level, int difficulty, std::vector<engine::Vec2> flags,
+                         unsigned runningFlags) {
+    auto* map = new TestMap();
+    map->data_ = std::move(data);
+    if (map->setUp(level, difficulty, std::move(flags), runningFlags)) {
+        map->autorelease();
+        return map;
+    }
+    map->release();
+    return nullptr;
+}
+
+bool TestMap::setUp(int levelNumber, int difficulty, std::vector<engine::Vec2> flags, unsigned runningFlags) {
+    if (!Layer::init()) return false;
+    setLevel(levelNumber);
+    battleDifficulty = difficulty;
+    if (!initMap()) return false;
+    initHero(engine::Vec2(kHeroX, kHeroY));
+    addWaveProgressBars(std::move(flags));
+    for (size_t i = 0; i < waveFlags.size(); ++i) {
+        if (runningFlags & (1u << i)) waveFlags.at(i)->restartWaveFlag();
+    }
+    return true;
+}
+
+bool TestMap::loadLevelFiles() {
+    if (data_.waves.empty()) return false;
+    startGold = data_.startGold;
+    startLife = data_.startLife;
+    waveCount = data_.waveCount;
+    waves = data_.waves;
+    paths = data_.paths;
+    return true;
+}
+
+engine::Node* TestMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
+    ++monstersMade;
+    typesMade.push_back(entry.getType());
+    engine::Node* monster = engine::Node::create();
+    monster->setPosition(path.front());
+    return monster;
+}
+
+bool TestMap::heroesExist = false;
+
+engine::Node* TestMap::createHero(int heroName, engine::Vec2 home) {
+    if (!heroesExist) return BaseMap::createHero(heroName, home);
+    engine::Node* made = engine::Node::create();
+    made->setPosition(home);
+    made->setTag(heroName);
+    return made;
+}
+
+LevelData makeLevelData(int waveCount, const std::vector<std::vector<int>>& groupSizes, int gold, int life) {
+    LevelData data;
+    data.startGold = gold;
+    data.startLife = life;
+    data.waveCount = waveCount;
+    data.paths = {{{engine::Vec2(0, 0), engine::Vec2(100, 0)}}};
+    for (const std::vector<int>& sizes : groupSizes) {
+        Wave wave;
+        for (int size : sizes)
+            wave.push_back(WaveGroup(static_cast<size_t>(size), GroupMonster::initGroupEnemy(0, 0, 0)));
+        data.waves.push_back(wave);
+    }
+    return data;
+}
+
+void BattleTest::SetUp() {
+    EngineTest::SetUp();
+    savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
+    engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ingame_gui-hd.plist");
+    GameManager::getInstance()->reset();
+    GameManager::getInstance()->setInstance(1);
+}
+
+void BattleTest::TearDown() {
+    TestMap::heroesExist = false;
+    engine::Director::getInstance()->reset();
+    GameManager::getInstance()->reset();
+    engine::FileUtils::getInstance()->setAssetRoot(savedRoot_);
+    EngineTest::TearDown();
+}
+
+TestMap* BattleTest::startBattle(LevelData data, int difficulty, std::vector<engine::Vec2> flags,
+                                 unsigned runningFlags) {
+    scene = engine::Scene::create();
+    hud = PlayerStateMenu::create();
+    map = TestMap::create(std::move(data), kLevel, difficulty, std::move(flags), runningFlags);
+    if (!map || !hud) return nullptr;
+    map->bindPlayerStateMenu(hud);
+    hud->setLevel(kLevel);
+    hud->setDifficult(difficulty);
+    hud->initGameOption();
+    scene->addChild(map);
+    scene->addChild(hud);
+    runScene(scene);
+    return map;
+}
+
+float BattleTest::stepUntil(const std::function<bool()>& done, float limit) {
+    int frames = 0;
+    const int maxFrames = static_cast<int>(limit / kDt + 0.5f);
+    while (!done() && frames < maxFrames) {
+        step();
+        ++frames;
+    }
+    return static_cast<float>(frames) * kDt;
+}
+
+void BattleTest::tapFlag(size_t index) {
+    const engine::Vec2 p = map->getWaveFlags().at(index)->convertToWorldSpace(engine::Vec2(0, 0));
+    tap(p.x, p.y);
+}
+
+void BattleTest::killAll() {
+    GameManager::getInstance()->monsters.clear();
+}
+
+size_t BattleTest::liveMonsters() const {
+    return GameManager::getInstance()->monsters.size();
+}
+
+namespace {
+template <typename T> T* childOfClass(const engine::Node* parent) {
+    if (!parent) return nullptr;
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+Victory* BattleTest::findVictory() const {
+    return childOfClass<Victory>(hud);
+}
+
+Failure* BattleTest::findFailure() const {
+    return childOfClass<Failure>(hud);
+}
+
+} // namespace battle_test

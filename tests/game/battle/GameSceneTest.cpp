@@ -1,0 +1,160 @@
+// The battle scene as the game builds it from the level files: which map a level number builds, what
+// fails cleanly, and what the battle leaves behind in the game state when it is left.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "battle/BaseMap.h"
+#include "battle/Level16.h"
+#include "battle/LevelData.h"
+#include "battle/WaveFlag.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+#include "frame/GameScene.h"
+#include "frame/TransitionGame.h"
+#include "hud/PlayerStateMenu.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class GameSceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
+        engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ingame_gui-hd.plist");
+        GameManager::getInstance()->reset();
+        GameManager::getInstance()->setInstance(1);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        GameManager::getInstance()->reset();
+        engine::FileUtils::getInstance()->setAssetRoot(savedRoot_);
+        EngineTest::TearDown();
+    }
+
+    std::string savedRoot_;
+};
+
+TEST_F(GameSceneTest, LevelsOutsideTheTableBuildNothing) {
+    for (int level : {-1, 17, 99}) {
+        EXPECT_EQ(GameScene::playGame(level, 0), nullptr) << level;
+        EXPECT_TRUE(logContains(engine::formatString("no battle map for level %d", level)));
+    }
+}
+
+TEST_F(GameSceneTest, EveryLevelAndModeBuildsAMapUnderItsHud) {
+    for (int level = 0; level <= 16; ++level) {
+        for (int mode = 0; mode <= 2; ++mode) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " mode " << mode);
+            GameScene* scene = GameScene::playGame(level, mode);
+            ASSERT_NE(scene, nullptr);
+            ASSERT_EQ(scene->getChildrenCount(), 2u);
+            BaseMap* map = dynamic_cast<BaseMap*>(scene->getChildren()[0]);
+            auto* hud = dynamic_cast<PlayerStateMenu*>(scene->getChildren()[1]);
+            ASSERT_NE(map, nullptr);
+            ASSERT_NE(hud, nullptr);
+            EXPECT_EQ(map->getLocalZOrder(), 0);
+            EXPECT_EQ(hud->getLocalZOrder(), 0);
+            EXPECT_EQ(map->getPlayerStateMenu(), hud);
+            EXPECT_EQ(hud->touchLayer, map->getTouchLayer());
+            EXPECT_EQ(map->getBattleDifficulty(), mode);
+            EXPECT_EQ(hud->getLevel(), level);
+            EXPECT_EQ(hud->getDifficult(), mode);
+            EXPECT_EQ(GameManager::getInstance()->currentLevel, map->getLevel());
+            EXPECT_GT(map->getWaveCount(), 0);
+            EXPECT_FALSE(map->getWaveFlags().empty());
+            drainPool();
+        }
+    }
+}
+
+TEST_F(GameSceneTest, TheLastMapPlaysLevel15sFilesWithItsOwnFlags) {
+    GameScene* scene = GameScene::playGame(16, 1);
+    ASSERT_NE(scene, nullptr);
+    auto* map = dynamic_cast<Level16*>(scene->getMap());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getLevel(), 15);
+    EXPECT_EQ(map->getMapNumber(), 16);
+    LevelData level15;
+    ASSERT_TRUE(level15.load(15, 1));
+    EXPECT_EQ(map->getWaveCount(), level15.waveCount);
+    EXPECT_EQ(map->getStartGold(), level15.startGold);
+    EXPECT_EQ(map->getPaths(), level15.paths);
+    ASSERT_EQ(map->getWaveFlags().size(), 1u);
+    EXPECT_EQ(map->getWaveFlags().at(0)->getPosition(), engine::Vec2(980, 40));
+    EXPECT_EQ(map->getDefendFlag()->getPosition(), engine::Vec2(41, 466));
+}
+
+TEST_F(GameSceneTest, OnlyTheLevelsRunningFlagsFillForTheFirstWave) {
+    struct Case {
+        int level;
+        std::vector<bool> filling;
+    };
+    const Case cases[] = {{1, {true, false}},
+                          {3, {false, true}},
+                          {13, {false, true, false}},
+                          {15, {true, true, false, false, false, false}},
+                          {6, {true, true, true, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameScene* scene = GameScene::playGame(c.level, 0);
+        ASSERT_NE(scene, nullptr);
+        const auto& flags = scene->getMap()->getWaveFlags();
+        ASSERT_EQ(flags.size(), c.filling.size());
+        for (size_t i = 0; i < flags.size(); ++i)
+            EXPECT_EQ(flags.at(i)->getIsFilling(), c.filling[i]) << i;
+        drainPool();
+    }
+}
+
+TEST_F(GameSceneTest, ALevelWhoseFilesCannotBeReadBuildsNoScene) {
+    const std::filesystem::path empty = std::filesystem::path(OSTRAKAL_BINARY_DIR) / "test-tmp" / "no-level-files";
+    std::filesystem::create_directories(empty);
+    engine::FileUtils::getInstance()->setAssetRoot(empty.string());
+    EXPECT_EQ(GameScene::playGame(2, 0), nullptr);
+    EXPECT_TRUE(logContains("level2_0_monsters.plist"));
+}
+
+TEST_F(GameSceneTest, AHeroOfAnEarlierBattleIsForgottenWhenABattleIsBuilt) {
+    engine::Node* oldHero = engine::Node::create();
+    GameManager::getInstance()->setCreatedHero(oldHero);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setStringForKey(GameManager::getInstance()->keys().heroUsed(), "VALDRIN");
+    for (int level : {0, 13}) {
+        GameManager::getInstance()->setCreatedHero(oldHero);
+        GameScene* scene = GameScene::playGame(level, 0);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), nullptr) << level;
+        EXPECT_EQ(scene->getMap()->getHero(), nullptr) << level;
+    }
+}
+
+TEST_F(GameSceneTest, LeavingTheBattleEmptiesTheLiveListsAndLateArrivalsDoNotReachTheNextBattle) {
+    GameManager* gm = GameManager::getInstance();
+    runScene(GameScene::playGame(0, 0));
+    gm->monsters.pushBack(engine::Node::create());
+    gm->mageTowers.pushBack(engine::Node::create());
+
+    GameScene* next = GameScene::playGame(0, 1);
+    ASSERT_NE(next, nullptr);
+    engine::Director::getInstance()->replaceScene(TransitionGame::create(1.0f, next));
+    step();
+    EXPECT_TRUE(gm->monsters.empty());
+    EXPECT_TRUE(gm->mageTowers.empty());
+    // Something of the old battle appends a monster while the doors are moving.
+    gm->monsters.pushBack(engine::Node::create());
+    stepSeconds(2.5f);
+    ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), next);
+    EXPECT_TRUE(gm->monsters.empty());
+    EXPECT_EQ(gm->life, next->getMap()->getStartLife());
+}
+
+} // namespace

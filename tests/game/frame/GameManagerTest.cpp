@@ -1,0 +1,212 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+#include "frame/SaveSlot.h"
+#include "frame/SettingsKeys.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class GameManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameManager::getInstance()->reset();
+    }
+    void TearDown() override {
+        GameManager::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+    engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+    std::vector<std::string> formats(const GameManager& g) {
+        return {g.heroUnlockedKey, g.gemTakenKey, g.heroUsedKey, g.slotKey, g.levelStarKey, g.starLeftKey,
+                g.downCountKey,    g.newDownKey,  g.starKey,     g.shopKey, g.upgradedKey,  g.gemKey};
+    }
+};
+
+TEST_F(GameManagerTest, KeysAreEmptyAndUnwritableBeforeASlotStarts) {
+    GameManager* game = GameManager::getInstance();
+    EXPECT_EQ(game, GameManager::getInstance());
+    for (const auto& f : formats(*game))
+        EXPECT_EQ(f, "");
+    const SlotKeys& keys = game->keys();
+    EXPECT_EQ(keys.gem(), "");
+    EXPECT_EQ(keys.levelStar(3), "");
+    EXPECT_EQ(keys.upgraded(1, 2), "");
+    // A write through an unbuilt key must not land anywhere.
+    store()->setIntegerForKey(keys.gem(), 99);
+    EXPECT_FALSE(store()->hasKey(""));
+    EXPECT_EQ(store()->getIntegerForKey(keys.gem(), 7), 7);
+}
+
+TEST_F(GameManagerTest, SecondSlotReplacesEveryFormatOfTheFirst) {
+    GameManager* game = GameManager::getInstance();
+    game->setInstance(1);
+    game->setInstance(2);
+    EXPECT_EQ(game->slotNumber, 2);
+    const std::vector<std::string> expected = {"Slot2_hero_%d_unlocked",
+                                               "Slot2_level_%d_GemTaken",
+                                               "Slot2_HeroUsed",
+                                               "Slot2",
+                                               "Slot2_Level_%d_star",
+                                               "Slot2_StarLeft",
+                                               "Slot2_DownCount",
+                                               "Slot2_NewDown",
+                                               "Slot2_Star",
+                                               "Slot2_Shop_%d",
+                                               "Slot2_%d_%d_Upgraded",
+                                               "Slot2_Gem"};
+    EXPECT_EQ(formats(*game), expected);
+
+    const SlotKeys& keys = game->keys();
+    EXPECT_EQ(keys.slot(), "Slot2");
+    EXPECT_EQ(keys.gem(), "Slot2_Gem");
+    EXPECT_EQ(keys.star(), "Slot2_Star");
+    EXPECT_EQ(keys.starLeft(), "Slot2_StarLeft");
+    EXPECT_EQ(keys.newDown(), "Slot2_NewDown");
+    EXPECT_EQ(keys.downCount(), "Slot2_DownCount");
+    EXPECT_EQ(keys.heroUsed(), "Slot2_HeroUsed");
+    EXPECT_EQ(keys.levelStar(16), "Slot2_Level_16_star");
+    EXPECT_EQ(keys.gemTaken(0), "Slot2_level_0_GemTaken");
+    EXPECT_EQ(keys.heroUnlocked(2), "Slot2_hero_2_unlocked");
+    EXPECT_EQ(keys.shop(5), "Slot2_Shop_5");
+    EXPECT_EQ(keys.upgraded(4, 5), "Slot2_4_5_Upgraded");
+}
+
+TEST_F(GameManagerTest, OutOfRangeSlotsAndIndicesBuildNoKey) {
+    GameManager* game = GameManager::getInstance();
+    game->setInstance(2);
+    game->setInstance(4); // no such slot: the slot in play stays
+    EXPECT_EQ(game->keys().slot(), "Slot2");
+    EXPECT_EQ(game->keys().levelStar(17), "");
+    EXPECT_EQ(game->keys().levelStar(-1), "");
+    EXPECT_EQ(game->keys().shop(6), "");
+    EXPECT_EQ(game->keys().upgraded(5, 0), "");
+    EXPECT_EQ(game->keys().upgraded(0, 6), "");
+    EXPECT_EQ(SlotKeys(0).gem(), "");
+}
+
+TEST_F(GameManagerTest, WinCounterTakesOnlyZeroAndOne) {
+    GameManager* game = GameManager::getInstance();
+    for (int i = 0; i < 3; ++i)
+        game->setWinCounter(1);
+    game->setWinCounter(5);
+    game->setWinCounter(-1);
+    EXPECT_EQ(game->getWinCounter(), 3);
+    game->setWinCounter(0);
+    EXPECT_EQ(game->getWinCounter(), 0);
+}
+
+TEST_F(GameManagerTest, ListsRetainMembersAndBattleClearDropsTheHero) {
+    GameManager* game = GameManager::getInstance();
+    auto* map = engine::Node::create();
+    map->retain();
+    auto* monster = engine::Node::create();
+    auto* other = engine::Node::create();
+    map->addChild(monster);
+    game->monsters.pushBack(monster);
+    game->monsters.pushBack(other);
+    game->monsters.pushBack(monster);
+    drainPool();
+    EXPECT_EQ(other->getReferenceCount(), 1u); // alive through the list alone
+
+    EXPECT_FALSE(game->monsters.eraseObject(map));
+    EXPECT_TRUE(game->monsters.eraseObject(monster));
+    ASSERT_EQ(game->monsters.size(), 2u);
+    EXPECT_EQ(game->monsters.at(1), monster); // only the first occurrence left
+
+    auto* hero = engine::Node::create();
+    map->addChild(hero);
+    game->setCreatedHero(hero);
+    EXPECT_EQ(game->getCreatedHero(), hero);
+    game->clearBattleState();
+    EXPECT_TRUE(game->monsters.empty());
+    EXPECT_EQ(game->getCreatedHero(), nullptr);
+    EXPECT_EQ(monster->getParent(), map); // still on the map until the map goes
+    map->release();
+}
+
+TEST_F(GameManagerTest, HeroThatDiesReadsAsNull) {
+    GameManager* game = GameManager::getInstance();
+    auto* hero = engine::Node::create();
+    game->setCreatedHero(hero);
+    drainPool();
+    EXPECT_EQ(game->getCreatedHero(), nullptr);
+}
+
+TEST_F(GameManagerTest, StartingASlotGivesTwentyGemsOnce) {
+    EXPECT_TRUE(SaveSlot::start(1));
+    EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem", 0), 20);
+    EXPECT_EQ(store()->getIntegerForKey("Slot1", 0), 1);
+    store()->setIntegerForKey("Slot1_Gem", 3);
+    EXPECT_FALSE(SaveSlot::start(1));
+    EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem", 0), 3);
+    EXPECT_EQ(GameManager::getInstance()->gemKey, "Slot1_Gem");
+    EXPECT_FALSE(SaveSlot::start(0));
+}
+
+TEST_F(GameManagerTest, DeletingASlotClearsAllItsValuesAndNothingElse) {
+    // Fill all three slots and the global keys with non-default values.
+    std::vector<std::string> slot2Keys;
+    for (int slot = 1; slot <= 3; ++slot) {
+        SlotKeys keys(slot);
+        std::vector<std::string> all = {keys.slot(),     keys.gem(),     keys.star(),
+                                        keys.starLeft(), keys.newDown(), keys.downCount()};
+        for (int l = 0; l < SettingsKeys::kLevelCount; ++l) {
+            all.push_back(keys.levelStar(l));
+            all.push_back(keys.gemTaken(l));
+        }
+        for (int c = 0; c < 3; ++c)
+            all.push_back(keys.heroUnlocked(c));
+        for (int i = 0; i < 6; ++i)
+            all.push_back(keys.shop(i));
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 6; ++c)
+                all.push_back(keys.upgraded(r, c));
+        for (const auto& k : all)
+            store()->setIntegerForKey(k, 4);
+        store()->setStringForKey(keys.heroUsed(), "KESTRUN");
+        if (slot == 2) slot2Keys = all;
+    }
+    const char* globals[] = {"backmusic", "backeffect", "vibeffect", "winCounter", "enterForeground"};
+    for (const char* g : globals)
+        store()->setIntegerForKey(g, 2);
+    store()->setBoolForKey("upgrades_icon_sta_isExit", true);
+
+    SaveSlot::erase(2);
+
+    EXPECT_EQ(slot2Keys.size(), 6u + 34u + 3u + 6u + 30u);
+    for (const auto& k : slot2Keys)
+        EXPECT_EQ(store()->getIntegerForKey(k, -1), 0) << k;
+    EXPECT_EQ(store()->getStringForKey("Slot2_HeroUsed", "x"), "");
+    for (int slot : {1, 3}) {
+        SlotKeys keys(slot);
+        EXPECT_EQ(store()->getIntegerForKey(keys.slot(), 0), 4);
+        EXPECT_EQ(store()->getIntegerForKey(keys.levelStar(16), 0), 4);
+        EXPECT_EQ(store()->getIntegerForKey(keys.upgraded(4, 5), 0), 4);
+        EXPECT_EQ(store()->getStringForKey(keys.heroUsed(), ""), "KESTRUN");
+    }
+    for (const char* g : globals)
+        EXPECT_EQ(store()->getIntegerForKey(g, 0), 2) << g;
+    EXPECT_TRUE(store()->getBoolForKey("upgrades_icon_sta_isExit", false));
+}
+
+TEST_F(GameManagerTest, UpgradeTreeResetsOnlyOnItsFirstOpening) {
+    store()->setIntegerForKey("Slot3_2_1_Upgraded", 1);
+    store()->setIntegerForKey("Slot1_2_1_Upgraded", 1);
+    EXPECT_FALSE(SaveSlot::initUpgradesOnce()); // no slot in play yet
+    SaveSlot::start(3);
+    EXPECT_TRUE(SaveSlot::initUpgradesOnce());
+    EXPECT_EQ(store()->getIntegerForKey("Slot3_2_1_Upgraded", 9), 0);
+    SaveSlot::start(1);
+    EXPECT_FALSE(SaveSlot::initUpgradesOnce());
+    EXPECT_EQ(store()->getIntegerForKey("Slot1_2_1_Upgraded", 0), 1);
+}
+
+} // namespace

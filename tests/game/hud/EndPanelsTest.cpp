@@ -1,0 +1,92 @@
+// The placeholder end panels: the defeat panel pauses the battle once it has arrived and leaves by retry
+// or back; the victory panel leaves the battle running and leaves by continue or restart. Every way out
+// resumes the engine and goes through the door transition.
+#include <gtest/gtest.h>
+
+#include "battle/BaseMap.h"
+#include "engine/director/Director.h"
+#include "frame/GameManager.h"
+#include "frame/GameScene.h"
+#include "frame/WelcomeScene.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace battle_test {
+namespace {
+
+class EndPanelsTest : public BattleTest {
+protected:
+    void loseTheBattle(int difficulty) {
+        ASSERT_TRUE(startBattle(makeLevelData(1, {{1}}), difficulty));
+        tapFlag(0);
+        tapFlag(0);
+        stepUntil([&] { return liveMonsters() == 1; }, 5);
+        GameManager::getInstance()->life = 0;
+        step();
+        ASSERT_NE(findFailure(), nullptr);
+    }
+    void winTheBattle() {
+        ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+        tapFlag(0);
+        tapFlag(0);
+        stepUntil([&] { return liveMonsters() == 1; }, 5);
+        killAll();
+        stepUntil([&] { return findVictory() != nullptr; }, 3);
+        ASSERT_NE(findVictory(), nullptr);
+    }
+    // Presses and releases a panel's button by its tag.
+    void press(engine::Node* panelRoot, int tag) {
+        engine::Node* button = findByTagUnder(panelRoot, tag);
+        ASSERT_NE(button, nullptr);
+        const engine::Size size = button->getContentSize();
+        const engine::Vec2 p = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        tap(p.x, p.y);
+    }
+    static engine::Node* findByTagUnder(engine::Node* root, int tag) {
+        for (engine::Node* child : root->getChildren()) {
+            if (child->getTag() == tag) return child;
+            if (engine::Node* found = findByTagUnder(child, tag)) return found;
+        }
+        return nullptr;
+    }
+    engine::Scene* runningAfterDoors() {
+        stepSeconds(2.5f);
+        return engine::Director::getInstance()->getRunningScene();
+    }
+};
+
+TEST_F(EndPanelsTest, DefeatPausesOnceTheBoardHasArrivedAndRetryRestartsTheSameBattle) {
+    loseTheBattle(1);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    stepSeconds(0.25f);
+    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    EXPECT_EQ(bridge->interstitials, 1);
+
+    press(findFailure(), Failure::kRetryTag);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    auto* next = dynamic_cast<GameScene*>(runningAfterDoors());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getMap()->getLevel(), kLevel);
+    EXPECT_EQ(next->getMap()->getBattleDifficulty(), 1);
+}
+
+TEST_F(EndPanelsTest, DefeatBackLeavesTheBattle) {
+    loseTheBattle(0);
+    stepSeconds(0.25f);
+    press(findFailure(), Failure::kBackTag);
+    engine::Scene* next = runningAfterDoors();
+    EXPECT_EQ(dynamic_cast<GameScene*>(next), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+}
+
+TEST_F(EndPanelsTest, VictoryKeepsTheBattleRunningAndRestartBuildsItAgain) {
+    winTheBattle();
+    stepSeconds(1);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    press(findVictory(), Victory::kRestartTag);
+    auto* next = dynamic_cast<GameScene*>(runningAfterDoors());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getMap()->getLevel(), kLevel);
+}
+
+} // namespace
+} // namespace battle_test

@@ -1,0 +1,126 @@
+// A whole battle of the first map in campaign mode, played by taps on build spots and ring icons: archer
+// towers kill the monsters, their rewards pay for more towers, and the battle is won and recorded.
+#include <gtest/gtest.h>
+
+#include "battle/BaseMap.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/director/Director.h"
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+#include "frame/GameScene.h"
+#include "hud/Failure.h"
+#include "hud/PlayerStateMenu.h"
+#include "hud/Victory.h"
+#include "tests/support/EngineFixture.h"
+#include "towers/BuildSpots.h"
+#include "towers/SimpleArrowTowerlvl1.h"
+#include "towers/Terrain.h"
+#include "towers/TowerPanleLayer.h"
+
+namespace {
+
+using engine::Vec2;
+
+class LevelZeroBattleTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
+        for (const char* sheet :
+             {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist", "common_spritesheet_16_na-hd.plist",
+              "common_spritesheet_16_a_2-hd.plist", "common_spritesheet_32-hd.plist", "enemies_desert-hd.plist",
+              "enemies_desert_3-hd.plist"})
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        GameManager::getInstance()->reset();
+        GameManager::getInstance()->setInstance(1);
+    }
+    void TearDown() override {
+        GameManager::getInstance()->clearBattleState();
+        GameManager::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+    BaseMap* map() const { return findMapIn(engine::Director::getInstance()->getRunningScene()); }
+    static BaseMap* findMapIn(engine::Node* node) {
+        if (!node) return nullptr;
+        if (auto* m = dynamic_cast<BaseMap*>(node)) return m;
+        for (engine::Node* child : node->getChildren())
+            if (BaseMap* m = findMapIn(child)) return m;
+        return nullptr;
+    }
+    murn::Terrain* spot(int tag) const { return dynamic_cast<murn::Terrain*>(map()->getChildByTag(tag)); }
+    // A tap on a map point, wherever the map has been placed on the screen.
+    void tapMap(Vec2 at) {
+        const Vec2 screen = map()->convertToWorldSpace(at);
+        tap(screen.x, screen.y);
+    }
+    // Opens the ring of spot `tag` and builds an archer tower on it.
+    void buildArcher(int tag) {
+        murn::Terrain* s = spot(tag);
+        ASSERT_NE(s, nullptr) << tag;
+        tapMap(s->getPosition());
+        stepSeconds(0.2f);
+        const float dx = -(190.0f / 4 + 20), dy = 190.0f / 4 + 30; // the ring picture is 190 x 190
+        tapMap(s->getPosition() + Vec2(dx, dy));
+        tapMap(s->getPosition() + Vec2(dx, dy));
+    }
+    // The victory or defeat panel is up.
+    template <typename Panel> bool shows() const {
+        PlayerStateMenu* hud = map()->getPlayerStateMenu();
+        if (!hud) return false;
+        for (engine::Node* child : hud->getChildren())
+            if (dynamic_cast<Panel*>(child)) return true;
+        return false;
+    }
+    bool decided() const { return shows<Victory>() || shows<Failure>(); }
+    int archers() const {
+        int n = 0;
+        for (engine::Node* child : map()->getChildren())
+            if (auto* s = dynamic_cast<murn::Terrain*>(child))
+                for (engine::Node* c : s->getChildren())
+                    n += dynamic_cast<BaseTower*>(c) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(LevelZeroBattleTest, ArcherTowersWinTheFirstMap) {
+    // A slot with the archers' four star upgrades: range, price and damage. Level-1 arrows alone do not
+    // hold the first map's wolves, which outrun a shot aimed where they were.
+    for (int row : {0, 1, 2, 3})
+        engine::UserDefault::getInstance()->setIntegerForKey(GameManager::getInstance()->keys().upgraded(row, 0), 1);
+    runScene(GameScene::playGame(0, 0));
+    ASSERT_NE(map(), nullptr);
+    // The first map's spots, unless the level has placed them itself.
+    if (!spot(1)) build_spots::addToMap(map(), 0);
+    stepSeconds(1.0f);
+    const int startGold = GameManager::getInstance()->gold;
+    ASSERT_EQ(startGold, 300);
+
+    // The spots that cover both roads first, then those along one road, then the far ones (the top spot's
+    // ring would open off the screen).
+    const std::vector<int> order = {6, 7, 5, 3, 4, 2, 9, 10, 8};
+    const int price = 50;
+    for (size_t i = 0; i < 6; ++i)
+        buildArcher(order[i]);
+    EXPECT_EQ(archers(), 6);
+    EXPECT_EQ(GameManager::getInstance()->gold, startGold - 6 * price);
+
+    // More towers as the rewards come in; the first map does not allow upgrades yet.
+    const std::vector<int> later(order.begin() + 6, order.end());
+    size_t next = 0;
+    int maxGold = 0;
+    for (int second = 0; second < 600 && !decided(); ++second) {
+        stepSeconds(1.0f);
+        maxGold = std::max(maxGold, GameManager::getInstance()->gold);
+        if (next < later.size() && GameManager::getInstance()->gold >= price) buildArcher(later[next++]);
+    }
+    EXPECT_EQ(archers(), 9);
+    EXPECT_GT(maxGold, startGold - 6 * price) << "rewards raised the gold";
+    ASSERT_TRUE(shows<Victory>()) << "lives left: " << GameManager::getInstance()->life;
+    EXPECT_GT(GameManager::getInstance()->life, 0);
+    const SlotKeys& keys = GameManager::getInstance()->keys();
+    EXPECT_GE(engine::UserDefault::getInstance()->getIntegerForKey(keys.levelStar(0), 0), 1);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(keys.newDown(), 0), 1);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "tests/game/towers/TowerFixture.h"
+
+#include <memory>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/UserDefault.h"
+#include "frame/GameManager.h"
+#include "towers/BaseTower.h"
+#include "towers/Terrain.h"
+#include "towers/TowerPanleLayer.h"
+
+namespace tower_testing {
+
+namespace {
+constexpr const char* kSheets[] = {"towers-hd.plist",
+                                   "ingame_gui-hd.plist",
+                                   "common_spritesheet_16_na-hd.plist",
+                                   "common_spritesheet_16_a_2-hd.plist",
+                                   "common_spritesheet_32-hd.plist",
+                                   "enemies_desert-hd.plist",
+                                   "road.plist"};
+}
+
+StandingMonster* StandingMonster::make(engine::Vec2 at, float hp, float armour, engine::Size box) {
+    auto* monster = new StandingMonster();
+    if (!monster->initWithStats(MonsterRoster::kRows[0])) {
+        monster->release();
+        return nullptr;
+    }
+    monster->applyStats(MonsterRoster::kRows[0]);
+    monster->setMaxHp(hp);
+    monster->setCurrHp(hp);
+    monster->setArmor(armour);
+    monster->body->setContentSize(box);
+    monster->body->setPosition(at);
+    monster->autorelease();
+    return monster;
+}
+
+void TowerTest::SetUp() {
+    EngineTest::SetUp();
+    engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
+    for (const char* sheet : kSheets)
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    auto recording = std::make_unique<engine::RecordingAudioEngine>();
+    audio = recording.get();
+    engine::AudioEngine::set(std::move(recording));
+    GameManager::getInstance()->reset();
+    GameManager::getInstance()->setInstance(1);
+    GameManager::getInstance()->gold = 1000;
+    engine::Scene* scene = runEmptyScene();
+    map = engine::Node::create();
+    scene->addChild(map);
+}
+
+void TowerTest::TearDown() {
+    GameManager::getInstance()->clearBattleState();
+    GameManager::getInstance()->reset();
+    engine::AudioEngine::set(nullptr);
+    audio = nullptr;
+    EngineTest::TearDown();
+}
+
+murn::Terrain* TowerTest::addSpot(int tag, engine::Vec2 at) {
+    murn::Terrain* spot = murn::Terrain::createTerrain(1);
+    spot->setPosition(at);
+    spot->setTag(tag);
+    map->addChild(spot, 5);
+    return spot;
+}
+
+StandingMonster* TowerTest::addMonster(engine::Vec2 at, float hp, float armour) {
+    StandingMonster* monster = StandingMonster::make(at, hp, armour);
+    map->addChild(monster, 10);
+    GameManager::getInstance()->monsters.pushBack(monster);
+    return monster;
+}
+
+void TowerTest::openRing(murn::Terrain* spot) {
+    tapAt(spot->getPosition());
+    stepSeconds(0.2f);
+}
+
+engine::Node* TowerTest::ringOf(const murn::Terrain* spot) const {
+    for (engine::Node* child : map->getChildren())
+        if (child->getTag() == spot->getTag() && dynamic_cast<TowerPanleLayer*>(child)) return child;
+    return nullptr;
+}
+
+engine::Node* TowerTest::panelOf(const murn::Terrain* spot) const {
+    return map->getChildByTag(spot->getTag() + BaseTower::kPanelTagOffset);
+}
+
+BaseTower* TowerTest::towerOn(const murn::Terrain* spot) const {
+    for (engine::Node* child : spot->getChildren())
+        if (auto* tower = dynamic_cast<BaseTower*>(child)) return tower;
+    return nullptr;
+}
+
+void TowerTest::buyUpgrade(int row, int column) {
+    engine::UserDefault::getInstance()->setIntegerForKey(GameManager::getInstance()->keys().upgraded(row, column), 1);
+}
+
+} // namespace tower_testing

@@ -1,0 +1,59 @@
+#pragma once
+// A battlefield for tower tests: the generated art loaded, a recording audio backend, a bare map node in a
+// running scene with build spots on it, and monsters that stand still where a test puts them.
+#include <string>
+#include <vector>
+
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/Geometry.h"
+#include "monsters/BaseMonster.h"
+#include "tests/support/EngineFixture.h"
+
+namespace murn {
+class Terrain;
+}
+class BaseTower;
+
+namespace tower_testing {
+
+// A monster of the first roster row that does not walk: placed, sized and given its numbers by the test.
+class StandingMonster : public BaseMonster {
+public:
+    static StandingMonster* make(engine::Vec2 at, float hp, float armour, engine::Size box = engine::Size(30, 30));
+};
+
+class TowerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A style-1 spot on the map with `tag`, at `at` in map coordinates.
+    murn::Terrain* addSpot(int tag, engine::Vec2 at);
+    // A monster standing at `at`, on the map and in the live list.
+    StandingMonster* addMonster(engine::Vec2 at, float hp = 100, float armour = 0);
+    // Taps the map point `at` (the map sits at the scene's origin).
+    void tapAt(engine::Vec2 at) { tap(at.x, at.y); }
+    // Opens a spot's ring and waits until its icons are there.
+    void openRing(murn::Terrain* spot);
+    // The spot's build ring on the map, or null.
+    engine::Node* ringOf(const murn::Terrain* spot) const;
+    // The panel of the tower on `spot`, or null.
+    engine::Node* panelOf(const murn::Terrain* spot) const;
+    // The tower standing on `spot`, or null.
+    BaseTower* towerOn(const murn::Terrain* spot) const;
+    // Children of `node` of dynamic type T.
+    template <typename T> std::vector<T*> childrenOf(const engine::Node* node) const {
+        std::vector<T*> out;
+        for (engine::Node* child : node->getChildren())
+            if (auto* typed = dynamic_cast<T*>(child)) out.push_back(typed);
+        return out;
+    }
+    // Sets the star upgrade (row, column) of slot 1 as bought.
+    void buyUpgrade(int row, int column);
+    int playCount(const std::string& file) const { return audio->playCount(file); }
+
+    engine::Node* map = nullptr;
+    engine::RecordingAudioEngine* audio = nullptr;
+};
+
+} // namespace tower_testing

@@ -1,0 +1,148 @@
+#include "tools/assetgen/SheetBuilder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Plist.h"
+
+namespace assetgen {
+
+namespace {
+
+std::string rectText(int x, int y, int w, int h) {
+    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) +
+           "}}";
+}
+
+std::string sizeText(int w, int h) {
+    return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+}
+
+bool writeText(const std::string& file, const std::string& text) {
+    if (!makeParentDirs(file)) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return bool(out);
+}
+
+} // namespace
+
+bool makeParentDirs(const std::string& file) {
+    std::error_code ec;
+    const auto parent = std::filesystem::path(file).parent_path();
+    if (parent.empty()) return true;
+    std::filesystem::create_directories(parent, ec);
+    return !ec;
+}
+
+bool SheetBuilder::savePng(const Canvas& canvas, const std::string& file) {
+    if (!makeParentDirs(file)) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas.pixels().data()), canvas.width(),
+                                           canvas.height(), 32, canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::string SheetBuilder::sheetPlist(const SheetSpec& sheet, const BuiltSheet& built) {
+    engine::ValueMap frames;
+    for (size_t i = 0; i < built.names.size(); ++i) {
+        const PackedRect& r = built.rects[i];
+        engine::ValueMap frame;
+        frame["frame"] = rectText(r.x, r.y, r.w, r.h);
+        frame["offset"] = "{0,0}";
+        frame["rotated"] = false;
+        frame["sourceSize"] = sizeText(r.w, r.h);
+        frames[built.names[i]] = std::move(frame);
+    }
+    engine::ValueMap metadata;
+    metadata["format"] = 3;
+    metadata["textureFileName"] = sheet.textureFileName();
+    metadata["size"] = sizeText(built.width, built.height);
+    engine::ValueMap root;
+    root["frames"] = std::move(frames);
+    root["metadata"] = std::move(metadata);
+    return engine::plist::serialize(engine::Value(std::move(root)));
+}
+
+bool SheetBuilder::buildSheet(const SheetSpec& sheet, const std::string& outDir, const std::string& previewDir,
+                              std::string* error) {
+    BuiltSheet built;
+    std::vector<Canvas> pictures;
+    std::vector<PackedRect> sizes;
+    for (const auto& group : sheet.groups) {
+        for (int i = 0; i < group.count(); ++i) {
+            const int number = group.numbered ? group.first + i : 0;
+            Canvas canvas(group.width, group.height);
+            if (!painter_.paint(canvas, group.look, FramePhase{i, group.count()})) {
+                if (error) *error = group.source + ": cannot draw shape '" + group.look.get("shape") + "'";
+                return false;
+            }
+            built.names.push_back(group.nameAt(number));
+            sizes.push_back(PackedRect{0, 0, group.width, group.height});
+            pictures.push_back(std::move(canvas));
+        }
+    }
+    if (!AtlasPacker().pack(sizes, built.rects, built.width, built.height)) {
+        if (error) *error = sheet.path + ": frames do not fit one 2048x2048 texture";
+        return false;
+    }
+    Canvas atlas(built.width, built.height);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        atlas.copy(pictures[i], built.rects[i].x, built.rects[i].y);
+    const std::string texture = outDir + "/" + sheet.texturePath();
+    if (!savePng(atlas, texture)) {
+        if (error) *error = "cannot write " + texture;
+        return false;
+    }
+    const std::string plist = outDir + "/" + sheet.path;
+    if (!writeText(plist, sheetPlist(sheet, built))) {
+        if (error) *error = "cannot write " + plist;
+        return false;
+    }
+    if (!previewDir.empty()) {
+        std::string name = sheet.path;
+        for (char& c : name)
+            if (c == '/') c = '_';
+        writePreview(atlas, built, previewDir + "/" + name.substr(0, name.size() - 6) + ".png");
+    }
+    return true;
+}
+
+void SheetBuilder::writePreview(const Canvas& atlas, const BuiltSheet& built, const std::string& file) {
+    Canvas sheet(atlas.width(), atlas.height());
+    for (int y = 0; y < sheet.height(); y += 16)
+        for (int x = 0; x < sheet.width(); x += 16)
+            sheet.fillGradient(x, y, 16, 16, ((x + y) / 16) % 2 ? Rgba{200, 200, 200, 255} : Rgba{240, 240, 240, 255},
+                               ((x + y) / 16) % 2 ? Rgba{200, 200, 200, 255} : Rgba{240, 240, 240, 255});
+    sheet.draw(atlas, 0, 0);
+    for (size_t i = 0; i < built.names.size(); ++i) {
+        const PackedRect& r = built.rects[i];
+        sheet.strokeRoundRect(float(r.x), float(r.y), float(r.w), float(r.h), 0, 1.0f, Rgba{255, 0, 160, 200});
+        if (r.w >= 40)
+            text_.drawCentred(sheet, built.names[i], r.x + r.w / 2.0f, r.y + 6.0f, 9, float(r.w), Rgba{0, 0, 0, 255},
+                              Rgba{255, 255, 255, 255});
+    }
+    savePng(sheet, file);
+}
+
+bool SheetBuilder::buildImage(const ImageSpec& image, const std::string& outDir, std::string* error) {
+    Canvas canvas(image.width, image.height);
+    if (!painter_.paint(canvas, image.look, FramePhase{})) {
+        if (error) *error = image.source + ": cannot draw shape '" + image.look.get("shape") + "'";
+        return false;
+    }
+    const std::string file = outDir + "/" + image.path;
+    if (!savePng(canvas, file)) {
+        if (error) *error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+} // namespace assetgen

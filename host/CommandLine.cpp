@@ -64,6 +64,7 @@ std::string usage() {
            "  --screenshot FILE   headless: PNG of the last frame\n"
            "  --seed N            seed of the random source\n"
            "  --battle L:M        build the battle of level L in play mode M after loading\n"
+           "  --slot N            the save slot of a --battle run (1-3, default 1)\n"
            "  --help              this text\n";
 }
 
@@ -105,6 +106,10 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(o.screenshotFile)) return false;
         } else if (a == "--windowed") {
             if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight)) return error = "bad --windowed: " + v, false;
+        } else if (a == "--slot") {
+            long n = 0;
+            if (!value(v) || !toLong(v, n) || n < 1 || n > 3) return error = "bad --slot (want 1-3): " + v, false;
+            o.slot = static_cast<int>(n);
         } else if (a == "--battle") {
             if (!value(v) || !parseBattle(v, o.battleLevel, o.battleMode))
                 return error = "bad --battle (want LEVEL:MODE, 0-16:0-2): " + v, false;

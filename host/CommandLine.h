@@ -23,6 +23,8 @@ struct Options {
     bool mute = false;
     // --battle LEVEL:MODE: build that battle right after loading.
     int battleLevel = -1, battleMode = 0;
+    // --slot N: the save slot a --battle run plays in (1-3).
+    int slot = 1;
 };
 
 // Parses argv; on a bad flag returns false with a message naming it.

@@ -6,7 +6,7 @@
 namespace host {
 
 std::unique_ptr<engine::Application> createApplication(const Options& options) {
-    if (options.battleLevel >= 0) GameApplication::setFirstBattle(options.battleLevel, options.battleMode);
+    if (options.battleLevel >= 0) GameApplication::setFirstBattle(options.battleLevel, options.battleMode, options.slot);
     return GameApplication::nativeEntry();
 }
 

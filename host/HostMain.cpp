@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -87,12 +88,17 @@ int runMain(int argc, char** argv) {
         return 0;
     }
     configureEngine(options);
+    // Headless runs stay silent; the window plays sound unless muted (or no device can be opened).
+    if (!options.headless) engine::AudioEngine::set(engine::AudioEngine::createForHost(options.mute));
     std::unique_ptr<engine::Application> app = createApplication(options);
     if (!app) {
         std::fprintf(stderr, "ostrakal: no application\n");
         return 1;
     }
-    return options.headless ? runHeadless(options, *app) : runDesktop(options, *app);
+    int status = options.headless ? runHeadless(options, *app) : runDesktop(options, *app);
+    app.reset();
+    engine::AudioEngine::set(nullptr);
+    return status;
 }
 
 } // namespace host

@@ -7,12 +7,14 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameScene.h"
 #include "frame/LoadingScene.h"
+#include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
 #include "frame/WelcomeScene.h"
 
 namespace {
 int firstBattleLevel = -1;
 int firstBattleMode = 0;
+int firstBattleSlot = 1;
 } // namespace
 
 std::unique_ptr<engine::Application> GameApplication::nativeEntry() {
@@ -73,13 +75,15 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Log::debug("hackyhack: enter foreground count -> %d", count);
 }
 
-void GameApplication::setFirstBattle(int level, int mode) {
+void GameApplication::setFirstBattle(int level, int mode, int slot) {
     firstBattleLevel = level;
     firstBattleMode = mode;
+    firstBattleSlot = slot;
 }
 
 engine::Scene* GameApplication::firstSceneAfterLoading() {
     if (firstBattleLevel >= 0) {
+        SaveSlot::start(firstBattleSlot);
         if (engine::Scene* battle = GameScene::playGame(firstBattleLevel, firstBattleMode)) return battle;
         engine::Log::error("battle %d:%d could not be built; showing the title", firstBattleLevel, firstBattleMode);
     }

@@ -24,8 +24,9 @@ public:
     // Wider than 16:9: 1200 x 640 shown whole; otherwise 960 x 640 filling the height.
     static void applyDesignResolution(engine::RenderView* view);
 
-    // A battle to build right after loading instead of the title (the host's --battle); level -1: none.
-    static void setFirstBattle(int level, int mode);
+    // A battle to build right after loading instead of the title (the host's --battle), played in save
+    // slot `slot` (started first, so its results are recorded); level -1: none.
+    static void setFirstBattle(int level, int mode, int slot = 1);
     // What the loading scene hands over to: that battle, or the title when none is asked for or it
     // cannot be built.
     static engine::Scene* firstSceneAfterLoading();

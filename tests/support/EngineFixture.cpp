@@ -24,6 +24,9 @@ void EngineTest::SetUp() {
     auto recordingBridge = std::make_unique<engine::RecordingHostBridge>();
     bridge = recordingBridge.get();
     engine::HostBridge::set(std::move(recordingBridge));
+    auto recordingAudio = std::make_unique<engine::RecordingAudioEngine>();
+    audio = recordingAudio.get();
+    engine::AudioEngine::set(std::move(recordingAudio));
     engine::Random::getInstance().seed(1234);
     engine::Log::setCapture(&log_);
 }
@@ -33,8 +36,10 @@ void EngineTest::TearDown() {
     engine::Log::setCapture(nullptr);
     engine::Device::setBackend(nullptr);
     engine::HostBridge::set(nullptr);
+    engine::AudioEngine::set(nullptr);
     device = nullptr;
     bridge = nullptr;
+    audio = nullptr;
 }
 
 engine::Scene* EngineTest::runScene(engine::Scene* scene) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Geometry.h"
+#include "engine/audio/RecordingAudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/HostBridge.h"
 
@@ -50,6 +51,8 @@ protected:
 
     engine::RecordingDevice* device = nullptr;
     engine::RecordingHostBridge* bridge = nullptr;
+    // What the game played; tests may install their own recorder instead.
+    engine::RecordingAudioEngine* audio = nullptr;
 
 private:
     std::vector<std::string> log_;

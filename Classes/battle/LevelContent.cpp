@@ -22,6 +22,8 @@ using engine::Vec2;
 
 namespace {
 
+// The build spots of each level in the order they are made: tag, x, y, z. Of two spots with equal z the later
+// one draws on top.
 // clang-format off
 constexpr LevelContent::Spot kLevel0Spots[] = {
     {1, 600, 780, 3}, {9, 320, 690, 4}, {4, 520, 610, 4}, {5, 675, 610, 4}, {6, 475, 530, 5},
@@ -106,14 +108,16 @@ constexpr LevelContent::Spot kLevel16Spots[] = {
 };
 // clang-format on
 
-template <size_t N> constexpr LevelContent::Spots spotsOf(const LevelContent::Spot (&rows)[N]) { return {rows, N}; }
+template <size_t N> constexpr LevelContent::Spots tableOf(const LevelContent::Spot (&rows)[N]) {
+    return {rows, N};
+}
 
 constexpr LevelContent::Spots kSpots[] = {
-    spotsOf(kLevel0Spots),  spotsOf(kLevel1Spots),  spotsOf(kLevel2Spots),  spotsOf(kLevel3Spots),
-    spotsOf(kLevel4Spots),  spotsOf(kLevel5Spots),  spotsOf(kLevel6Spots),  spotsOf(kLevel7Spots),
-    spotsOf(kLevel8Spots),  spotsOf(kLevel9Spots),  spotsOf(kLevel10Spots), spotsOf(kLevel11Spots),
-    spotsOf(kLevel12Spots), spotsOf(kLevel13Spots), spotsOf(kLevel14Spots), spotsOf(kLevel15Spots),
-    spotsOf(kLevel16Spots),
+    tableOf(kLevel0Spots),  tableOf(kLevel1Spots),  tableOf(kLevel2Spots),  tableOf(kLevel3Spots),
+    tableOf(kLevel4Spots),  tableOf(kLevel5Spots),  tableOf(kLevel6Spots),  tableOf(kLevel7Spots),
+    tableOf(kLevel8Spots),  tableOf(kLevel9Spots),  tableOf(kLevel10Spots), tableOf(kLevel11Spots),
+    tableOf(kLevel12Spots), tableOf(kLevel13Spots), tableOf(kLevel14Spots), tableOf(kLevel15Spots),
+    tableOf(kLevel16Spots),
 };
 static_assert(sizeof(kSpots) / sizeof(kSpots[0]) == static_cast<size_t>(kLevelSpecCount), "one table per level");
 
@@ -190,7 +194,8 @@ constexpr HeroSheet kHeroSheets[] = {
 };
 
 engine::Animate* animateOnce(const FrameRun& run) {
-    return engine::Animate::create(MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay));
+    return engine::Animate::create(
+        MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay));
 }
 
 engine::Sprite* findSprite(engine::Node* parent, const char* name) {
@@ -229,7 +234,8 @@ void LevelContent::setUpBossLevel(BaseMap& map) {
         MyAnimation::getInstance()->init_BossCanibal();
         // Stored anew by every battle of the level, so each tower plays the frames of its own set-up.
         const FrameRun& run = kStageTowerRun;
-        engine::Animation* stage = MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay);
+        engine::Animation* stage =
+            MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay);
         if (stage) engine::AnimationCache::getInstance()->addAnimation(stage, kStageAnimation);
         break;
     }
@@ -273,7 +279,8 @@ float LevelContent::waveEvent(BaseMap& map) {
 
 float LevelContent::openShipDoor(BaseMap& map) {
     SoundManager::playShipOpen();
-    if (engine::Sprite* door = findSprite(map.getMapSprite(), kShipDoorName)) door->runAction(animateOnce(kShipDoorRun));
+    if (engine::Sprite* door = findSprite(map.getMapSprite(), kShipDoorName))
+        door->runAction(animateOnce(kShipDoorRun));
     return kShipDoorSpawnDelay;
 }
 

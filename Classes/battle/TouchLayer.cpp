@@ -28,7 +28,9 @@ namespace {
 constexpr int kReinforceColumn = 5;
 constexpr int kReinforceRows = 5;
 
-engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher* dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
 
 } // namespace
 
@@ -90,7 +92,9 @@ void TouchLayer::setTouchShield() {
     panListener = listener;
 }
 
-void TouchLayer::removeTouchShield() { disarm(panListener); }
+void TouchLayer::removeTouchShield() {
+    disarm(panListener);
+}
 
 bool TouchLayer::isDragMove(Vec2 delta) {
     return std::abs(static_cast<int>(delta.x)) > kDragThreshold || std::abs(static_cast<int>(delta.y)) > kDragThreshold;
@@ -213,11 +217,17 @@ void TouchLayer::removeAllListener() {
     removeDynamiteTouchShield();
 }
 
-void TouchLayer::removeFireBallTouchShield() { disarm(fireBallListener); }
+void TouchLayer::removeFireBallTouchShield() {
+    disarm(fireBallListener);
+}
 
-void TouchLayer::removeFreezeTouchShield() { disarm(freezeListener); }
+void TouchLayer::removeFreezeTouchShield() {
+    disarm(freezeListener);
+}
 
-void TouchLayer::removeSoldierTouchShield() { disarm(soldierListener); }
+void TouchLayer::removeSoldierTouchShield() {
+    disarm(soldierListener);
+}
 
 void TouchLayer::removeRallyFlagTouchShield() {
     if (!rallyListener) return;
@@ -225,4 +235,6 @@ void TouchLayer::removeRallyFlagTouchShield() {
     disarm(rallyListener);
 }
 
-void TouchLayer::removeDynamiteTouchShield() { disarm(dynamiteListener); }
+void TouchLayer::removeDynamiteTouchShield() {
+    disarm(dynamiteListener);
+}

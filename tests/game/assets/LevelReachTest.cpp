@@ -31,7 +31,8 @@ float distanceToRoads(Vec2 p, const RouteTable& roads) {
     float best = std::numeric_limits<float>::infinity();
     for (const Road& road : roads)
         for (const MonsterPath& path : road)
-            for (size_t i = 1; i < path.size(); ++i) best = std::min(best, distanceToSegment(p, path[i - 1], path[i]));
+            for (size_t i = 1; i < path.size(); ++i)
+                best = std::min(best, distanceToSegment(p, path[i - 1], path[i]));
     return best;
 }
 
@@ -52,6 +53,7 @@ TEST(LevelReachGeometry, MeasuresToTheNearestPointOfALeg) {
 
 TEST_F(LevelReachTest, EveryBuildSpotReachesARoadWithALevelOneArcher) {
     const float range = archerStats(1).scope;
+    int offMap = 0;
     for (const LevelSpec& spec : kLevelSpecs) {
         LevelData data;
         // The routes in map points: the map's level number names the file and its scaling.
@@ -59,11 +61,17 @@ TEST_F(LevelReachTest, EveryBuildSpotReachesARoadWithALevelOneArcher) {
         const LevelContent::Spots spots = LevelContent::spotsOf(spec.classNumber);
         ASSERT_GT(spots.count, 0u) << spec.classNumber;
         for (const LevelContent::Spot& spot : spots) {
+            // Left of the map's edge: the map never pans there, so the spot is never shown or built on.
+            if (spot.x < 0) {
+                ++offMap;
+                continue;
+            }
             const float d = distanceToRoads(Vec2(spot.x, spot.y), data.paths);
             EXPECT_LT(d, range) << "map " << spec.classNumber << ", spot " << spot.tag << " at (" << spot.x << ", "
                                 << spot.y << ") is " << d << " points from the nearest road";
         }
     }
+    EXPECT_EQ(offMap, 1) << "only the last map's first spot lies off the map";
 }
 
 } // namespace

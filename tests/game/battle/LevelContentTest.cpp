@@ -33,7 +33,8 @@ using engine::Vec2;
 std::vector<int> numbers(const char* text) {
     std::vector<int> out;
     std::istringstream in(text);
-    for (int n; in >> n;) out.push_back(n);
+    for (int n; in >> n;)
+        out.push_back(n);
     return out;
 }
 
@@ -109,13 +110,15 @@ protected:
         if (!shown) return false;
         tapFlag(shown);
         tapFlag(shown);
-        for (int frame = 0; frame < 60 && map->getCurrentWave() == wave; ++frame) step();
+        for (int frame = 0; frame < 60 && map->getCurrentWave() == wave; ++frame)
+            step();
         spawnedBefore = liveMonsters();
         return map->getCurrentWave() == wave + 1;
     }
     std::set<engine::Node*> liveMonsters() const {
         std::set<engine::Node*> out;
-        for (engine::Node* m : GameManager::getInstance()->monsters) out.insert(m);
+        for (engine::Node* m : GameManager::getInstance()->monsters)
+            out.insert(m);
         return out;
     }
     // The spawner's first tick makes group 0; groups whose codes make no monster yet show up as a later
@@ -229,7 +232,7 @@ TEST_F(LevelContentTest, SpotsStandWhereTheLevelPutsThem) {
         Vec2 at;
     };
     const Case cases[] = {
-        {0, 9, {320, 690}},  {2, 14, {700, 730}}, {3, 5, {865, 284}},   {5, 7, {851, 290}},
+        {0, 9, {320, 690}},    {2, 14, {700, 730}}, {3, 5, {865, 284}},   {5, 7, {851, 290}},
         {10, 14, {1016, 410}}, {13, 8, {750, 725}}, {14, 19, {770, 510}}, {16, 1, {-136, 501}},
     };
     for (const Case& c : cases) {

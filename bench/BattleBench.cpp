@@ -2,6 +2,10 @@
 // spawner, every monster's walk, animation and life bar. Headless with no drawing (draw = 0) and with the
 // offscreen software renderer (draw = 1). The lives are kept up and the wave flags out of the way so the
 // battle never ends; monsters that reach the exit are replaced between measured frames.
+// The second benchmark adds level-1 archer towers along the roads: every tower's target scan, its shots and
+// the arrows' flights and hits; the monsters they kill are replaced like those that leave.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +25,9 @@
 #include "host/DesktopHost.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "towers/BaseTower.h"
+#include "towers/SimpleArrowTowerlvl1.h"
+#include "towers/Terrain.h"
 
 namespace {
 
@@ -28,11 +35,18 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr int kLivesKeptUp = 1000000;
 // Wave codes of the ordinary walkers on the desert roads.
 constexpr int kWalkerCodes[] = {0, 1, 2};
+// Towers stand this far beside a road, well inside a level-1 archer's reach (160).
+constexpr float kTowerSideOffset = 60.0f;
+// The desert look of a build spot.
+constexpr int kDesertSpotStyle = 1;
+// Tags of the benchmark's own spots, clear of the level's.
+constexpr int kFirstSpotTag = 1000;
 
 struct BattleBench {
     BaseMap* map = nullptr;
     host::HeadlessRenderer renderer;
     size_t spawned = 0;
+    size_t killed = 0;
 
     bool start(bool draw) {
         engine::Log::setQuiet(true);
@@ -68,16 +82,19 @@ struct BattleBench {
         return true;
     }
 
-    // Brings the live list back to n walkers and drops the ones that have left it.
-    void topUp(size_t n) {
+    // Brings the live list back to n walkers and drops the ones that have left it. With `spread` a new walker
+    // starts somewhere on the map's stretch of its lane instead of at the lane's first point.
+    void topUp(size_t n, bool spread = false) {
         GameManager* gm = GameManager::getInstance();
         gm->life = kLivesKeptUp;
         std::vector<engine::Node*> gone;
         for (engine::Node* child : map->getChildren()) {
             if (dynamic_cast<BaseMonster*>(child) && !gm->monsters.contains(child)) gone.push_back(child);
         }
-        for (engine::Node* child : gone)
+        for (engine::Node* child : gone) {
+            killed += static_cast<BaseMonster*>(child)->hasReachedExit() ? 0 : 1;
             child->removeFromParent();
+        }
         const RouteTable& roads = map->getPaths();
         while (gm->monsters.size() < n) {
             const Road& road = roads[spawned % roads.size()];
@@ -85,11 +102,48 @@ struct BattleBench {
             const int code = kWalkerCodes[spawned % (sizeof(kWalkerCodes) / sizeof(kWalkerCodes[0]))];
             ++spawned;
             if (path.size() < 2) continue;
-            BaseMonster* monster = MonsterFactory::createByCode(code, path);
+            MonsterPath walk = path;
+            if (spread && path.size() >= 5) {
+                const size_t first = path.size() / 5 + (spawned * 7) % (path.size() * 3 / 5);
+                walk.assign(path.begin() + static_cast<std::ptrdiff_t>(first), path.end());
+            }
+            BaseMonster* monster = MonsterFactory::createByCode(code, walk);
             if (!monster) continue;
             map->addChild(monster, monster->getLocalZOrder());
             gm->monsters.pushBack(monster);
         }
+    }
+
+    // Puts n level-1 archer towers on spots of their own, spread along the middle lanes of the roads in turn
+    // and alternately beside them; false when a tower or spot cannot be made.
+    bool addTowers(size_t n) {
+        const RouteTable& roads = map->getPaths();
+        if (roads.empty()) return false;
+        const size_t perRoad = (n + roads.size() - 1) / roads.size();
+        for (size_t i = 0; i < n; ++i) {
+            const MonsterPath& lane = roads[i % roads.size()][0];
+            if (lane.size() < 5) return false;
+            // Evenly from a fifth to four fifths of the way: the stretch on the map, off the lead-in and exit.
+            const size_t nth = i / roads.size();
+            const size_t k = lane.size() / 5 + nth * (lane.size() * 3 / 5) / perRoad;
+            const engine::Vec2 a = lane[k], d = lane[k + 1] - lane[k];
+            const float length = std::max(1.0f, std::sqrt(d.x * d.x + d.y * d.y));
+            const float side = nth % 2 == 0 ? 1.0f : -1.0f;
+            const engine::Vec2 at = a + engine::Vec2(-d.y, d.x) * (side * kTowerSideOffset / length);
+
+            murn::Terrain* spot = murn::Terrain::createTerrain(kDesertSpotStyle);
+            BaseTower* tower = SimpleArrowTowerlvl1::create();
+            if (!spot || !tower) return false;
+            spot->setPosition(at);
+            spot->setTag(kFirstSpotTag + static_cast<int>(i));
+            map->addChild(spot, 1);
+            tower->setPosition(engine::Vec2(0, BaseTower::kOffsetOnSpot));
+            tower->setTag(spot->getTag());
+            tower->setMyTerrain(spot);
+            spot->addChild(tower);
+            spot->getTerrainImage()->setVisible(false);
+        }
+        return true;
     }
 
     void stop() {
@@ -123,9 +177,46 @@ void BM_BattleFrame(benchmark::State& state) {
     bench.stop();
 }
 
+// N archer towers firing at M walkers. The towers are built and past their construction before timing.
+void BM_BattleFrameWithTowers(benchmark::State& state) {
+    const size_t towers = static_cast<size_t>(state.range(0));
+    const size_t n = static_cast<size_t>(state.range(1));
+    BattleBench bench;
+    if (!bench.start(false) || !bench.addTowers(towers)) {
+        state.SkipWithError("the battle or its towers could not be built");
+        bench.stop();
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    const int buildFrames = static_cast<int>(std::ceil(SimpleArrowTowerlvl1::kBuildSeconds / kDt)) + 2;
+    for (int i = 0; i < buildFrames; ++i)
+        director->mainLoop(kDt);
+    bench.topUp(n, true);
+    bench.killed = 0;
+    long frame = 0;
+    for (auto _ : state) {
+        director->mainLoop(kDt);
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            bench.topUp(n, true);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["towers"] = static_cast<double>(towers);
+    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["kills/frame"] =
+        benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+    bench.stop();
+}
+
 } // namespace
 
 BENCHMARK(BM_BattleFrame)
     ->ArgNames({"monsters", "draw"})
     ->ArgsProduct({{50, 200, 1000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithTowers)
+    ->ArgNames({"towers", "monsters"})
+    ->ArgsProduct({{5, 20}, {50, 200}})
     ->Unit(benchmark::kMicrosecond);

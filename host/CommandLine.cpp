@@ -1,6 +1,7 @@
 #include "host/CommandLine.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace host {
@@ -16,12 +17,16 @@ bool toLong(const std::string& text, long& out) {
     return true;
 }
 
+// Longest headless run accepted: its frame count must fit the frame counter at any sane step.
+constexpr double kMaxSeconds = 1e6;
+
+// Only finite numbers: "nan" and "inf" read as doubles but pass no range check.
 bool toDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(text.c_str(), &end);
-    if (errno || *end) return false;
+    if (errno || *end || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -87,7 +92,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         else if (a == "--frames") {
             if (!value(v) || !toLong(v, o.frames) || o.frames < 0) return error = "bad --frames: " + v, false;
         } else if (a == "--seconds") {
-            if (!value(v) || !toDouble(v, o.seconds) || o.seconds < 0) return error = "bad --seconds: " + v, false;
+            if (!value(v) || !toDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds)
+                return error = "bad --seconds: " + v, false;
         } else if (a == "--dt") {
             if (!value(v) || !toDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) return error = "bad --dt: " + v, false;
         } else if (a == "--seed") {

@@ -139,6 +139,8 @@ void DesktopLoop::goBackground() {
     if (background_) return;
     background_ = true;
     app_.applicationDidEnterBackground();
+    // The frame loop may stop now; what the player earned so far goes to disk at once.
+    engine::UserDefault::getInstance()->flush();
 }
 
 void DesktopLoop::goForeground() {

@@ -7,8 +7,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/MyAnimation.h"
 #include "frame/GameApplication.h"
+#include "frame/MyAnimation.h"
 #include "frame/WelcomeScene.h"
 
 namespace {
@@ -96,38 +96,6 @@ constexpr const char* kEffects[] = {
     "sound/boss_mono_death.wav",
 };
 static_assert(std::size(kEffects) == 74, "the loading scene preloads 74 effects");
-
-constexpr const char* kSheets[] = {
-    "mainmenu_spritesheet_32_1-hd.plist",
-    "mainmenu_spritesheet_32_2-hd.plist",
-    "map_spritesheet_16_a-hd.plist",
-    "ingame_gui-hd.plist",
-    "common_spritesheet_16_a_2-hd.plist",
-    "map_spritesheet_16_a_3-hd.plist",
-    "map_spritesheet_32_2-hd.plist",
-    "map_spritesheet_16_na-hd.plist",
-    "map_spritesheet_32-hd.plist",
-    "towers-hd.plist",
-    "common_spritesheet_16_na_2_IPAD2-hd.plist",
-    "common_spritesheet_32-hd.plist",
-    "gui_menu_sprite_campaign_32-hd.plist",
-    "gui_menu_sprite_iron_32-hd.plist",
-    "gui_menu_sprite_heroic_32-hd.plist",
-    "common_spritesheet_16_na-hd.plist",
-    "map_spritesheet_16_na_2-hd.plist",
-    "cinematics_comic1-hd.plist",
-    "enemies_desert_3-hd.plist",
-    "enemies_desert-hd.plist",
-    "enemies_jungle-hd.plist",
-    "enemies_jungle_2-hd.plist",
-    "enemies_underground-hd.plist",
-    "enemies_underground_2-hd.plist",
-    "enemies_underground_3-hd.plist",
-    "enemies_encylopedia.plist",
-    "hero/hero4.plist",
-    "road.plist",
-};
-static_assert(std::size(kSheets) == 28, "the loading scene loads 28 sheets");
 
 } // namespace
 

@@ -46,7 +46,7 @@ constexpr AnimationRow kArtilleryTower[] = {
     {"explosion_Artillery", FrameOrder::Forward, "states_small_00%02d.png", 22, 32, kFrameDelay, nullptr},
 };
 
-// Every level shoots upward with the level-3 shooter frames.
+// Each level shoots down and up with its own shooter frames.
 constexpr AnimationRow kArcherTower[] = {
     {"level1_shoot_down", FrameOrder::Closing, "tower_archer_lvl1_shooter_00%02d.png", 3, 10, kFrameDelay,
      "tower_archer_lvl1_shooter_0001.png"},
@@ -54,10 +54,10 @@ constexpr AnimationRow kArcherTower[] = {
      "tower_archer_lvl2_shooter_0001.png"},
     {"level3_shoot_down", FrameOrder::Closing, "tower_archer_lvl3_shooter_00%02d.png", 3, 10, kFrameDelay,
      "tower_archer_lvl3_shooter_0001.png"},
-    {"level1_shoot_top", FrameOrder::Closing, "tower_archer_lvl3_shooter_00%02d.png", 11, 18, kFrameDelay,
-     "tower_archer_lvl3_shooter_0002.png"},
-    {"level2_shoot_top", FrameOrder::Closing, "tower_archer_lvl3_shooter_00%02d.png", 11, 18, kFrameDelay,
-     "tower_archer_lvl3_shooter_0002.png"},
+    {"level1_shoot_top", FrameOrder::Closing, "tower_archer_lvl1_shooter_00%02d.png", 11, 18, kFrameDelay,
+     "tower_archer_lvl1_shooter_0002.png"},
+    {"level2_shoot_top", FrameOrder::Closing, "tower_archer_lvl2_shooter_00%02d.png", 11, 18, kFrameDelay,
+     "tower_archer_lvl2_shooter_0002.png"},
     {"level3_shoot_top", FrameOrder::Closing, "tower_archer_lvl3_shooter_00%02d.png", 11, 18, kFrameDelay,
      "tower_archer_lvl3_shooter_0002.png"},
 };

@@ -5,22 +5,19 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListener.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/SoundManager.h"
 #include "hud/BattleExits.h"
 #include "hud/BoardBackground.h"
 #include "hud/PressButton.h"
+#include "hud/TouchShield.h"
 
 using engine::Vec2;
 
 namespace {
-constexpr uint8_t kDimOpacity = 60;
 constexpr const char* kFont = "ObelixPro.ttf";
 constexpr float kFontSize = 30;
 constexpr const char* kHint = "  USE GEMS TO GET\n  SPECIAL ITEMS TO BLAST\n  YOUR EMENIES!";
@@ -38,14 +35,7 @@ Failure* Failure::create() {
 
 bool Failure::init() {
     if (!Layer::init()) return false;
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), visible.width, visible.height);
-    addChild(dim, 0);
-    auto* shield = engine::EventListenerTouchOneByOne::create();
-    shield->setSwallowTouches(true);
-    shield->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(shield, dim);
+    addChild(touch_shield::createDimLayer(), 0);
 
     initOption();
     initMap();

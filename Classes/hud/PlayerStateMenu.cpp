@@ -19,6 +19,7 @@
 #include "frame/SoundManager.h"
 #include "hud/GameOption.h"
 #include "hud/PressButton.h"
+#include "hud/TouchShield.h"
 
 using engine::Vec2;
 
@@ -27,7 +28,6 @@ namespace {
 constexpr const char* kLabelFont = "SohoGothicProMedium.ttf";
 constexpr float kLabelSize = 20;
 constexpr const char* kInactive = "inactive";
-constexpr uint8_t kDimOpacity = 60;
 const Vec2 kInfoBarStart(620, -50);
 
 // The heroes whose sheet and animations the HUD loads for the battle, by saved name.
@@ -243,12 +243,7 @@ void PlayerStateMenu::initGameOption() {
 
 void PlayerStateMenu::addGameOption() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), visible.width, visible.height);
-    addChild(dim, 0, kDimLayerTag);
-    auto* shield = engine::EventListenerTouchOneByOne::create();
-    shield->setSwallowTouches(true);
-    shield->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(shield, dim);
+    addChild(touch_shield::createDimLayer(), 0, kDimLayerTag);
     if (!gameOption) return;
     gameOption->runAction(engine::Sequence::create(engine::MoveBy::create(kSlideTime, Vec2(0, -visible.height)),
                                                    engine::CallFunc::create([this] { pauseGame(); })));

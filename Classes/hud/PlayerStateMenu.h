@@ -4,6 +4,7 @@
 // map (information bars, options panel, defeat and victory panels).
 #include <string>
 
+#include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -76,8 +77,8 @@ public:
     GameOption* getGameOption() const { return gameOption; }
     const std::string& getChosenHeroName() const { return chosenHeroName; }
 
-    // The map's touch layer, set when the map is bound.
-    TouchLayer* touchLayer = nullptr;
+    // The map's touch layer, set when the map is bound; not owning, null once the map is gone.
+    engine::WeakPtr<TouchLayer> touchLayer;
 
 protected:
     PlayerStateMenu() = default;

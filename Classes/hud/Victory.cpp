@@ -4,12 +4,14 @@
 #include "engine/director/Director.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "hud/BattleExits.h"
 #include "hud/PressButton.h"
+#include "hud/TouchShield.h"
 
 using engine::Vec2;
 
@@ -44,6 +46,9 @@ bool Victory::initVictory(int starValue, int gemCount, int before, bool paid, in
     award = paid;
     battleLevel = level;
     battleDifficulty = difficulty;
+
+    // Nothing behind the panel hears a touch any more: no tower is built or sold after the win.
+    addChild(touch_shield::createDimLayer(), -1);
 
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float cx = win.width / 2, cy = win.height / 2;

@@ -41,6 +41,24 @@ void BaseArrowTower::initTower(int towerLevel) {
     shooterTurn = 1;
 }
 
+bool BaseArrowTower::initReadyLevel(int towerLevel, void (*readySound)()) {
+    if (!Sprite::init()) return false;
+    const ArcherStats& stats = archerStats(towerLevel);
+    towerType = stats.towerType;
+    level = stats.level;
+    addTerrain();
+    initTower(level);
+    setListener();
+    applyRange(stats);
+    force = stats.damage;
+    updateMoney = stats.updateMoney;
+    buildMoney = stats.buildMoney;
+    menuShown = false;
+    startShooting();
+    if (readySound) readySound();
+    return true;
+}
+
 void BaseArrowTower::applyRange(const ArcherStats& stats) {
     if (star_upgrades::bought(3, star_upgrades::kArchers))
         scope = stats.scopeWithRow3;

@@ -27,6 +27,9 @@ protected:
 
     void addTerrain();
     void initTower(int towerLevel);
+    // The whole set-up of a level that is ready at once (2 and 3): pictures, tap handling, numbers,
+    // shooting, then `readySound`.
+    bool initReadyLevel(int towerLevel, void (*readySound)());
     // Range from the star upgrades of the archers' column.
     void applyRange(const ArcherStats& stats);
     void startShooting();

@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "engine/base/RefVector.h"
-#include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListener.h"
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
 #include "towers/BattleLinks.h"
+#include "towers/PictureTap.h"
 #include "towers/Terrain.h"
 
 bool BaseTower::init() {
@@ -50,27 +48,16 @@ void BaseTower::checkNearestMonster() {
 }
 
 void BaseTower::setListener() {
-    if (!terrainSprite) return;
-    // Not swallowing: every tower hears every touch, so a touch released elsewhere closes its panel.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  terrainSprite);
+    picture_tap::listen(terrainSprite, [this](bool inside) { onTap(inside); });
 }
 
-void BaseTower::onTouchEnded(engine::Touch* touch) {
-    const engine::Vec2 p = terrainSprite->convertTouchToNodeSpace(touch);
-    const engine::Size size = terrainSprite->getContentSize();
-    if (engine::Rect(0, 0, size.width, size.height).containsPoint(p)) {
-        battle_links::showTowerInfo(this, towerType);
-        if (menuShown)
-            hideUpdateMenu();
-        else
-            showUpdateMenu();
-    } else {
+void BaseTower::onTap(bool onGround) {
+    if (onGround) battle_links::showTowerInfo(this, towerType);
+    // A tap on the ground opens a closed panel; any other release closes it.
+    if (onGround && !menuShown)
+        showUpdateMenu();
+    else
         hideUpdateMenu();
-    }
 }
 
 void BaseTower::hideUpdateMenu() {

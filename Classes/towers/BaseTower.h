@@ -77,7 +77,8 @@ protected:
     // Tags, places and adds `panel` on the touch layer as this tower's panel; false when there is nowhere
     // to put it.
     bool attachPanel(engine::Node* panel);
-    void onTouchEnded(engine::Touch* touch);
+    // A touch ended on the ground picture (`onGround`) or elsewhere.
+    void onTap(bool onGround);
 
     TowerType towerType = kArcherLvl1;
     engine::WeakPtr<murn::Terrain> myTerrain;

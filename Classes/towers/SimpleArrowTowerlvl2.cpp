@@ -5,7 +5,6 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "projectiles/Arrow.h"
-#include "towers/ArcherStats.h"
 #include "towers/SimpleArrowTowerlvl3.h"
 #include "towers/UpgradeGate.h"
 
@@ -20,25 +19,11 @@ SimpleArrowTowerlvl2* SimpleArrowTowerlvl2::create() {
 }
 
 bool SimpleArrowTowerlvl2::init() {
-    if (!Sprite::init()) return false;
-    const ArcherStats& stats = archerStats(2);
-    towerType = stats.towerType;
-    level = stats.level;
-    addTerrain();
-    initTower(level);
-    setListener();
-    applyRange(stats);
-    force = stats.damage;
-    updateMoney = stats.updateMoney;
-    buildMoney = stats.buildMoney;
-    menuShown = false;
-    startShooting();
-    SoundManager::playArcher2Ready();
-    return true;
+    return initReadyLevel(2, &SoundManager::playArcher2Ready);
 }
 
 Bullet* SimpleArrowTowerlvl2::ArrowTowerBullet() {
-    return placeArrow(Arrow::create(), archerStats(2).damage);
+    return placeArrow(Arrow::create(), force);
 }
 
 void SimpleArrowTowerlvl2::showUpdateMenu() {

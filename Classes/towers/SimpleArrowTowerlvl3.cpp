@@ -6,7 +6,6 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "projectiles/Arrow.h"
-#include "towers/ArcherStats.h"
 #include "towers/UpdatePanleLayer2.h"
 #include "towers/UpgradeGate.h"
 
@@ -21,25 +20,11 @@ SimpleArrowTowerlvl3* SimpleArrowTowerlvl3::create() {
 }
 
 bool SimpleArrowTowerlvl3::init() {
-    if (!Sprite::init()) return false;
-    const ArcherStats& stats = archerStats(3);
-    towerType = stats.towerType;
-    level = stats.level;
-    addTerrain();
-    initTower(level);
-    setListener();
-    applyRange(stats);
-    force = stats.damage;
-    updateMoney = stats.updateMoney;
-    buildMoney = stats.buildMoney;
-    menuShown = false;
-    startShooting();
-    SoundManager::playArcher3Ready();
-    return true;
+    return initReadyLevel(3, &SoundManager::playArcher3Ready);
 }
 
 Bullet* SimpleArrowTowerlvl3::ArrowTowerBullet() {
-    return placeArrow(Arrow::create(), archerStats(3).damage);
+    return placeArrow(Arrow::create(), force);
 }
 
 void SimpleArrowTowerlvl3::showUpdateMenu() {

@@ -7,10 +7,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListener.h"
 #include "towers/BattleLinks.h"
+#include "towers/PictureTap.h"
 #include "towers/TowerPanleLayer.h"
 
 namespace murn {
@@ -41,26 +39,16 @@ bool Terrain::initWithStyle(int style) {
     addChild(terrainImage);
 
     // Spots never swallow: every spot sees every touch no panel claimed, so opening one ring closes another.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(touch); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  terrainImage);
+    picture_tap::listen(terrainImage, [this](bool inside) { onTap(inside); });
     return true;
 }
 
-void Terrain::onTouchEnded(engine::Touch* touch) {
-    const engine::Vec2 p = terrainImage->convertTouchToNodeSpace(touch);
-    const engine::Size size = terrainImage->getContentSize();
-    const bool inside = engine::Rect(0, 0, size.width, size.height).containsPoint(p);
-    if (inside && terrainImage->isVisible()) {
-        if (menuShown)
-            hideUpdateMenu();
-        else
-            showUpdateMenu();
-    } else {
+void Terrain::onTap(bool onPicture) {
+    // A tap on the shown picture opens a closed ring; any other release closes it.
+    if (onPicture && terrainImage->isVisible() && !menuShown)
+        showUpdateMenu();
+    else
         hideUpdateMenu();
-    }
 }
 
 void Terrain::showUpdateMenu() {

@@ -26,7 +26,8 @@ public:
 
 protected:
     Terrain() = default;
-    void onTouchEnded(engine::Touch* touch);
+    // A touch ended on the spot's picture (`onPicture`) or elsewhere.
+    void onTap(bool onPicture);
 
     engine::Sprite* terrainImage = nullptr;
     bool menuShown = false;

@@ -246,7 +246,9 @@ void Director::reset() {
         running_.reset();
         exitScene(old.get(), true);
     }
-    for (Scene* scene : stack_)
+    // A copy: exit hooks may push or pop scenes.
+    RefVector<Scene> stack = stack_;
+    for (Scene* scene : stack)
         if (scene->isRunning()) exitScene(scene, true);
         else scene->cleanup();
     stack_.clear();

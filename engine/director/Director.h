@@ -55,6 +55,8 @@ public:
     void popToRootScene();
     Scene* getRunningScene() const { return running_.get(); }
     size_t getSceneStackDepth() const { return stack_.size(); }
+    // Whether the scene is on the stack (a scene covered by a pushed one stays there).
+    bool isSceneInStack(const Scene* scene) const { return stack_.contains(scene); }
     // Called by a transition when it is over: its incoming scene becomes the running one.
     void finishTransition(TransitionScene* transition);
 

@@ -1,5 +1,6 @@
 #include "engine/director/TransitionScene.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -8,12 +9,7 @@ namespace engine {
 
 TransitionScene* TransitionScene::create(float duration, Scene* incoming) {
     auto* t = new TransitionScene();
-    if (t->initWithDuration(duration, incoming)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    return autoreleaseIfInit(t, t->initWithDuration(duration, incoming));
 }
 
 bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
@@ -47,7 +43,8 @@ void TransitionScene::onExit() {
     Scene::onExit();
     if (out_) {
         out_->onExit();
-        out_->cleanup();
+        // A scene the transition was pushed over stays on the stack and comes back when popped to.
+        if (!Director::getInstance()->isSceneInStack(out_.get())) out_->cleanup();
     }
     if (!finished_) {
         // Replaced before it finished: the incoming scene never became the running one.

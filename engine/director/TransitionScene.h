@@ -3,7 +3,7 @@
 // outgoing scene gets its exit-transition hook and is paused, the incoming scene enters the stage, and
 // touch dispatch is switched off until finish(). finish() makes the incoming scene the running one (at
 // the frame's scene-change point), which then gets onEnterTransitionDidFinish; the outgoing scene leaves
-// the stage and is cleaned up.
+// the stage and is cleaned up unless it is still on the scene stack (a pushed transition).
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 

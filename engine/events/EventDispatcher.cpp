@@ -43,7 +43,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->node_ = node;
     listener->fixedPriority_ = 0;
     listener->registered_ = true;
-    listener->paused_ = !node->isRunning();
+    listener->paused_ = node->isPaused();
     listener->order_ = gNextListenerOrder++;
     listeners_.emplace_back(listener);
     byNode_[node].push_back(listener);
@@ -83,6 +83,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
         }
     }
     listener->node_ = nullptr;
+    forgetAllTouches(listener);
     hasRemoved_ = true;
     if (dispatching_ == 0) purgeRemoved();
 }
@@ -195,8 +196,11 @@ void EventDispatcher::dispatchTouch(EventTouch::Phase phase, Touch* touch) {
 void EventDispatcher::deliverTouch(EventTouch::Phase phase, Touch* touch) {
     EventTouch event(phase);
     event.touches.push_back(touch);
+    // Both lists are taken before any handler runs: a listener added by a handler misses this touch.
+    const auto oneByOne = orderedListeners(EventListener::Type::TouchOneByOne);
+    const auto allAtOnce = orderedListeners(EventListener::Type::TouchAllAtOnce);
     bool swallowed = false;
-    for (auto& ref : orderedListeners(EventListener::Type::TouchOneByOne)) {
+    for (auto& ref : oneByOne) {
         auto* l = static_cast<EventListenerTouchOneByOne*>(ref.get());
         if (!isActive(l)) continue;
         event.setCurrentTarget(l->node_);
@@ -214,9 +218,11 @@ void EventDispatcher::deliverTouch(EventTouch::Phase phase, Touch* touch) {
         if (swallowed || event.isStopped()) break;
     }
     if (!swallowed && !event.isStopped()) {
-        for (auto& ref : orderedListeners(EventListener::Type::TouchAllAtOnce)) {
+        for (auto& ref : allAtOnce) {
             auto* l = static_cast<EventListenerTouchAllAtOnce*>(ref.get());
             if (!isActive(l)) continue;
+            if (phase == EventTouch::Phase::Began) l->seen_.push_back(touch);
+            else if (std::find(l->seen_.begin(), l->seen_.end(), touch) == l->seen_.end()) continue;
             event.setCurrentTarget(l->node_);
             const auto& handler = phase == EventTouch::Phase::Began   ? l->onTouchesBegan
                                   : phase == EventTouch::Phase::Moved ? l->onTouchesMoved
@@ -229,12 +235,22 @@ void EventDispatcher::deliverTouch(EventTouch::Phase phase, Touch* touch) {
     if (phase == EventTouch::Phase::Ended || phase == EventTouch::Phase::Cancelled) forgetTouch(touch);
 }
 
+std::vector<const Touch*>* EventDispatcher::touchesHeldBy(EventListener* listener) {
+    if (listener->getType() == EventListener::Type::TouchOneByOne)
+        return &static_cast<EventListenerTouchOneByOne*>(listener)->claimed_;
+    if (listener->getType() == EventListener::Type::TouchAllAtOnce)
+        return &static_cast<EventListenerTouchAllAtOnce*>(listener)->seen_;
+    return nullptr;
+}
+
 void EventDispatcher::forgetTouch(Touch* touch) {
-    for (auto& ref : listeners_) {
-        if (ref->getType() != EventListener::Type::TouchOneByOne) continue;
-        auto& claimed = static_cast<EventListenerTouchOneByOne*>(ref.get())->claimed_;
-        claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
-    }
+    for (auto& ref : listeners_)
+        if (auto* held = touchesHeldBy(ref.get()))
+            held->erase(std::remove(held->begin(), held->end(), touch), held->end());
+}
+
+void EventDispatcher::forgetAllTouches(EventListener* listener) {
+    if (auto* held = touchesHeldBy(listener)) held->clear();
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {

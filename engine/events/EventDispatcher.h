@@ -5,7 +5,8 @@
 // (topmost first; several listeners on one node: the one added last first), then fixed priorities above 0.
 // Only listeners of nodes in the running scene that are running take part; hidden nodes still do.
 // Listeners and nodes may be added and removed during dispatch; a listener added during a touch does not
-// receive that touch. Dispatch can be switched off (transitions); director pause does not stop it.
+// receive that touch (an all-at-once listener gets only the touches whose began it received). Dispatch can
+// be switched off (transitions); director pause does not stop it.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -53,7 +54,9 @@ private:
     void deliverTouch(EventTouch::Phase phase, Touch* touch);
     void dispatchKeyboard(EventKeyboard* event);
     void dispatchCustom(EventCustom* event);
+    static std::vector<const Touch*>* touchesHeldBy(EventListener* listener);
     void forgetTouch(Touch* touch);
+    void forgetAllTouches(EventListener* listener);
     void purgeRemoved();
 
     std::vector<RefPtr<EventListener>> listeners_;

@@ -76,7 +76,10 @@ public:
     EventListenerTouchAllAtOnce* clone() const override;
 
 private:
+    friend class EventDispatcher;
     EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce) {}
+    // Touches whose began this listener received: only those reach it later.
+    std::vector<const Touch*> seen_;
 };
 
 class EventListenerKeyboard : public EventListener {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Autorelease.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/FontCache.h"
@@ -43,12 +44,7 @@ size_t utf8Length(unsigned char lead) {
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
     Label* label = new Label();
-    if (label->initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign)) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
+    return autoreleaseIfInit(label, label->initWithTTF(text, fontFile, fontSize, dimensions, hAlign, vAlign));
 }
 
 Label::Label() = default;

@@ -1,17 +1,13 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Layer* Layer::create() {
     Layer* layer = new Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return autoreleaseIfInit(layer, layer->init());
 }
 
 bool Layer::init() {

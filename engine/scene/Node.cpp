@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -20,12 +21,7 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 Node* Node::create() {
     Node* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return autoreleaseIfInit(node, node->init());
 }
 
 Node::Node() = default;
@@ -102,6 +98,12 @@ void Node::setSkewX(float degrees) {
 void Node::setSkewY(float degrees) {
     skewY_ = degrees;
     markTransformDirty();
+}
+
+bool Node::isShownWithAncestors() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -203,10 +205,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
-    detachChild(child, static_cast<size_t>(it - children_.begin()), cleanup);
+    detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, size_t index, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -215,7 +217,6 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     // The hooks may have changed the list; find the child again.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
-    (void)index;
     children_.erase(it);
     child->parent_ = nullptr;
     // Deferred release: the child may be running the callback that removed it.
@@ -304,6 +305,7 @@ void Node::cleanup() {
 }
 
 void Node::pause() {
+    paused_ = true;
     Director* d = Director::getInstance();
     d->getScheduler()->pauseTarget(this);
     d->getActionManager()->pauseTarget(this);
@@ -311,6 +313,7 @@ void Node::pause() {
 }
 
 void Node::resume() {
+    paused_ = false;
     Director* d = Director::getInstance();
     d->getScheduler()->resumeTarget(this);
     d->getActionManager()->resumeTarget(this);
@@ -373,7 +376,7 @@ Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
     // An action object already running elsewhere is run as a copy, so each node gets its own.
     if (action->getTarget()) action = action->clone();
-    Director::getInstance()->getActionManager()->addAction(action, this, !running_);
+    Director::getInstance()->getActionManager()->addAction(action, this, isPaused());
     return action;
 }
 
@@ -393,7 +396,7 @@ size_t Node::getNumberOfRunningActions() const {
 // --- scheduling ---
 
 void Node::scheduleUpdate() {
-    Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+    Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, isPaused());
 }
 
 void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
@@ -409,7 +412,7 @@ void Node::schedule(SchedulerFunc fn, float interval, const std::string& key) {
 }
 
 void Node::schedule(SchedulerFunc fn, float interval, unsigned repeat, float delay, const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(std::move(fn), this, key, interval, repeat, delay, !running_);
+    Director::getInstance()->getScheduler()->schedule(std::move(fn), this, key, interval, repeat, delay, isPaused());
 }
 
 void Node::scheduleOnce(SchedulerFunc fn, float delay, const std::string& key) {

@@ -68,6 +68,8 @@ public:
     // --- appearance ---
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Visible itself and every ancestor visible too (what is drawn; widgets take touches only then).
+    bool isShownWithAncestors() const;
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return opacity_; }
     uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
@@ -188,9 +190,11 @@ public:
         return key;
     }
 
-    // Pauses or resumes this node's actions, schedules and listeners (not its children's).
+    // Pauses or resumes this node's actions, schedules and listeners (not its children's). Actions,
+    // schedules and listeners added while the node is paused or not running start paused.
     virtual void pause();
     virtual void resume();
+    bool isPaused() const { return paused_ || !running_; }
 
     // --- drawing ---
     // Queues this node and its visible subtree into the renderer.
@@ -207,7 +211,7 @@ public:
 protected:
     Node();
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
     void markTransformDirty() { transformDirty_ = true; }
 
     Vec2 position_;
@@ -230,6 +234,7 @@ protected:
     std::vector<Node*> children_;
     bool childrenDirty_ = false;
     bool running_ = false;
+    bool paused_ = false;
     bool transitionFinished_ = false;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;

@@ -1,17 +1,13 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
     Scene* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
+    return autoreleaseIfInit(scene, scene->init());
 }
 
 bool Scene::init() {

@@ -151,9 +151,9 @@ void Scheduler::stepTimer(Timer& t, float dt) {
     auto fire = [&](float step) {
         t.runs++;
         fired++;
-        // Copy: the callback may unschedule (and so destroy the function of) this timer.
-        SchedulerFunc fn = t.fn;
-        fn(step);
+        // Called in place: a timer unscheduled by its own callback is only marked dead, and dead timers
+        // are swept once the whole update is over, so the function outlives the call.
+        t.fn(step);
         if (!t.dead && t.repeat != kRepeatForever && t.runs > t.repeat) t.dead = true;
     };
     if (t.useDelay) {
@@ -162,16 +162,17 @@ void Scheduler::stepTimer(Timer& t, float dt) {
         t.useDelay = false;
         fire(t.delay);
     }
-    while (!t.dead && fired < kMaxCatchUp && t.elapsed + kTolerance >= t.interval) {
-        if (t.interval <= 0) {
-            t.elapsed = 0;
-            fire(dt);
-            break;
+    if (t.interval <= 0) {
+        // A per-frame timer: one call a frame, the delay's own call included.
+        t.elapsed = 0;
+        if (fired == 0 && !t.dead) fire(dt);
+    } else {
+        while (!t.dead && fired < kMaxCatchUp && t.elapsed + kTolerance >= t.interval) {
+            t.elapsed -= t.interval;
+            fire(t.interval);
         }
-        t.elapsed -= t.interval;
-        fire(t.interval);
+        if (fired >= kMaxCatchUp && t.elapsed > t.interval) t.elapsed = 0;
     }
-    if (fired >= kMaxCatchUp && t.interval > 0 && t.elapsed > t.interval) t.elapsed = 0;
     if (t.dead) needsSweep_ = true;
 }
 
@@ -182,8 +183,7 @@ void Scheduler::update(float dt) {
     for (size_t i = 0; i < updateCount; ++i) {
         Update* u = updates_[i].get();
         if (u->dead || u->entry->paused || u->createdFrame == frame_) continue;
-        SchedulerFunc fn = u->fn;
-        fn(dt);
+        u->fn(dt);
     }
     size_t timerCount = timers_.size();
     for (size_t i = 0; i < timerCount; ++i) {

@@ -1,17 +1,13 @@
 #include "engine/ui/Button.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 
 Button* Button::create() {
     Button* button = new Button();
-    if (button->init()) {
-        button->autorelease();
-        return button;
-    }
-    delete button;
-    return nullptr;
+    return autoreleaseIfInit(button, button->init());
 }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,

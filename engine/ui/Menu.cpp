@@ -1,5 +1,6 @@
 #include "engine/ui/Menu.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -14,12 +15,7 @@ Menu* Menu::create() {
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     Menu* menu = new Menu();
-    if (menu->initWithItems(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return autoreleaseIfInit(menu, menu->initWithItems(items));
 }
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
@@ -46,12 +42,6 @@ void Menu::onEnter() {
 void Menu::onExit() {
     endPress();
     Node::onExit();
-}
-
-bool Menu::isShownWithAncestors() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
 }
 
 MenuItem* Menu::itemForTouch(const Touch* touch) {

@@ -35,7 +35,6 @@ private:
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
     void onTouchCancelled(Touch* touch);
-    bool isShownWithAncestors() const;
     // The topmost visible, enabled item under the touch.
     MenuItem* itemForTouch(const Touch* touch);
     void endPress();

@@ -1,17 +1,13 @@
 #include "engine/ui/MenuItem.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
 
 MenuItem* MenuItem::create(const MenuCallback& callback) {
     MenuItem* item = new MenuItem();
-    if (item->initWithCallback(callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return autoreleaseIfInit(item, item->initWithCallback(callback));
 }
 
 MenuItem::MenuItem() = default;

@@ -1,5 +1,7 @@
 #include "engine/ui/MenuItemSprite.h"
 
+#include "engine/base/Autorelease.h"
+
 namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuCallback& callback) {
@@ -8,12 +10,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuC
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback) {
     MenuItemSprite* item = new MenuItemSprite();
-    if (item->initWithImages(normal, selected, disabled, callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return autoreleaseIfInit(item, item->initWithImages(normal, selected, disabled, callback));
 }
 
 bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled, const MenuCallback& callback) {

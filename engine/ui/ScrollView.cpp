@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Autorelease.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Renderer.h"
 
@@ -10,12 +11,7 @@ namespace engine {
 
 ScrollView* ScrollView::create() {
     ScrollView* view = new ScrollView();
-    if (view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return autoreleaseIfInit(view, view->init());
 }
 
 bool ScrollView::init() {

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -9,12 +10,7 @@ namespace engine {
 
 Widget* Widget::create() {
     Widget* widget = new Widget();
-    if (widget->init()) {
-        widget->autorelease();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
+    return autoreleaseIfInit(widget, widget->init());
 }
 
 Widget::Widget() = default;
@@ -67,12 +63,6 @@ void Widget::setHighlighted(bool highlighted) {
 bool Widget::hitTest(const Vec2& worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
     return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local);
-}
-
-bool Widget::isShownWithAncestors() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
 }
 
 bool Widget::isInsideClippingAncestors(const Vec2& worldPoint) const {

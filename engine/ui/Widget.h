@@ -40,7 +40,6 @@ public:
 
     // Whether the point (world space) is inside the widget's content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;
-    bool isShownWithAncestors() const;
     // Widgets that clip their children (scroll views) refuse touches outside their area for them.
     virtual bool isClippingEnabled() const { return false; }
 

@@ -35,7 +35,8 @@ TEST(CommandLineTest, FlagsParseAndBadValuesAreNamed) {
     EXPECT_EQ(o.battleLevel, 3);
     EXPECT_EQ(o.battleMode, 2);
     for (auto args : std::vector<std::vector<std::string>>{{"--frames", "x"}, {"--dt"}, {"--battle", "17:0"},
-                                                            {"--windowed", "10x10"}, {"--what"}}) {
+                                                            {"--windowed", "10x10"}, {"--what"}, {"--dt", "nan"},
+                                                            {"--seconds", "inf"}, {"--seconds", "1e300"}}) {
         host::Options bad;
         EXPECT_FALSE(host::parseCommandLine(args, bad, error)) << args[0];
         EXPECT_FALSE(error.empty());

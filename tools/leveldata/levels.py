@@ -263,7 +263,10 @@ def region_codes(level):
 # Campaign per level: start gold, wave count, threat of the first and last wave, the roster as
 # (code, first campaign wave it appears in), and the boss as (code, wave index, road, path).
 WAVES = {
-    0: dict(gold=300, waves=6, budget=(8, 40), roster=[(0, 0), (2, 2), (1, 3)]),
+    # The first map is won with level-1 archers alone (upgrades open from the second map): waves of thugs
+    # that grow little, raiders only in the last. Wolves outrun the first arrows; their first wave is past
+    # the campaign's last, so they come only in heroic (two waves earlier) and iron (whole roster).
+    0: dict(gold=350, waves=6, budget=(10, 16), roster=[(0, 0), (1, 5), (2, 6)]),
     1: dict(gold=350, waves=7, budget=(12, 55), roster=[(0, 0), (2, 0), (1, 1), (5, 3)]),
     2: dict(gold=400, waves=8, budget=(15, 70), roster=[(0, 0), (1, 0), (2, 0), (5, 1), (3, 3), (4, 4)]),
     3: dict(gold=450, waves=8, budget=(18, 85),

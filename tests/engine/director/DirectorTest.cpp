@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/events/EventDispatcher.h"
@@ -142,6 +144,47 @@ TEST_F(DirectorTest, OutgoingSceneIsFrozenDuringTheTransition) {
     int before = out->updates;
     step(10);
     EXPECT_EQ(out->updates, before);
+}
+
+TEST_F(DirectorTest, WorkStartedOnTheOutgoingSceneDuringTheTransitionWaitsToo) {
+    auto* out = HookScene::make("out");
+    runScene(out);
+    d()->replaceScene(engine::TransitionScene::create(1.0f, HookScene::make("in")));
+    step();
+    // Say a custom event listener of the old scene starts work while the doors close.
+    out->scheduleUpdate();
+    out->runAction(engine::MoveBy::create(0.5f, engine::Vec2(100, 0)));
+    step(10);
+    EXPECT_EQ(out->updates, 0);
+    EXPECT_EQ(out->getPositionX(), 0.0f);
+}
+
+TEST_F(DirectorTest, TransitionPushedOverASceneLeavesItWholeForThePop) {
+    auto* map = HookScene::make("map");
+    runScene(map);
+    map->scheduleUpdate();
+    int touches = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) { return ++touches, false; };
+    d()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, map);
+    step();
+    auto* t = engine::TransitionScene::create(1.0f, HookScene::make("shop"));
+    d()->pushScene(t);
+    step();
+    t->finish();
+    step();
+    EXPECT_EQ(d()->getRunningScene()->getName(), "shop");
+    EXPECT_EQ(d()->getSceneStackDepth(), 2u);
+    hooks.clear();
+    d()->popScene();
+    step();
+    EXPECT_EQ(d()->getRunningScene(), map);
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "map:cleanup"), 0);
+    int before = map->updates;
+    step(3);
+    tap(5, 5);
+    EXPECT_GT(map->updates, before) << "the covered scene's schedules come back";
+    EXPECT_EQ(touches, 1) << "and so do its listeners";
 }
 
 TEST_F(DirectorTest, PostedFunctionsRunOnTheEngineThreadAtTheNextFrame) {

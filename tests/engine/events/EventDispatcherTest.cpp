@@ -106,6 +106,33 @@ TEST_F(EventDispatcherTest, ListenerAddedDuringATouchDoesNotGetThatTouch) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first:began", "first:ended"}));
 }
 
+// All-at-once listeners have no claim, so they must be told apart by the touches whose began they saw.
+TEST_F(EventDispatcherTest, AllAtOnceListenerAddedDuringATouchDoesNotGetThatTouch) {
+    Node* n = child(scene, 1);
+    std::vector<std::string> seen;
+    auto addDrag = [&] {
+        auto* all = engine::EventListenerTouchAllAtOnce::create();
+        all->onTouchesBegan = [&](const std::vector<Touch*>&, engine::Event*) { seen.push_back("began"); };
+        all->onTouchesMoved = [&](const std::vector<Touch*>&, engine::Event*) { seen.push_back("moved"); };
+        all->onTouchesEnded = [&](const std::vector<Touch*>&, engine::Event*) { seen.push_back("ended"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(all, scene);
+    };
+    auto* l = listen(n, "one", true, false);
+    l->onTouchBegan = [&](Touch*, engine::Event*) {
+        if (seen.empty()) addDrag(); // added by a handler of the same began
+        return true;
+    };
+    touchDown(0, 1, 1);
+    touchMove(0, 9, 1);
+    touchUp(0, 9, 1);
+    EXPECT_EQ(seen, std::vector<std::string>{});
+    touchDown(1, 1, 1);
+    addDrag(); // added between frames while the finger is down
+    touchMove(1, 9, 1);
+    touchUp(1, 9, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began", "moved", "ended"})) << "only the first listener, whole";
+}
+
 TEST_F(EventDispatcherTest, NodeRemovedDuringDispatchStopsHearingAndStaysValid) {
     Node* top = child(scene, 2);
     Node* victim = child(scene, 1);

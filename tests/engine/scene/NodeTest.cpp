@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/IntervalActions.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
@@ -118,6 +122,39 @@ TEST_F(NodeTest, LifeCycleCascadesAndActionsWaitForTheStage) {
     EXPECT_TRUE(kid->isRunning());
     parent->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"parent:enter", "kid:enter", "parent:exit", "kid:exit"}));
+}
+
+// A paused node with nothing running yet: what it starts afterwards must wait for resume() too.
+TEST_F(NodeTest, WorkStartedOnAPausedNodeWaitsForResume) {
+    struct Ticker : Node {
+        int updates = 0;
+        void update(float) override { updates++; }
+    };
+    engine::Scene* scene = runEmptyScene();
+    auto* node = new Ticker();
+    node->autorelease();
+    scene->addChild(node);
+    node->pause();
+    int timerCalls = 0, touches = 0;
+    node->runAction(engine::MoveBy::create(1.0f, Vec2(60, 0)));
+    node->scheduleUpdate();
+    node->schedule([&](float) { timerCalls++; }, "tick");
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) { return ++touches, false; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    step(10);
+    tap(1, 1);
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    EXPECT_EQ(node->updates, 0);
+    EXPECT_EQ(timerCalls, 0);
+    EXPECT_EQ(touches, 0);
+    node->resume();
+    step(3);
+    tap(1, 1);
+    EXPECT_GT(node->getPositionX(), 0.0f);
+    EXPECT_GT(node->updates, 0);
+    EXPECT_GT(timerCalls, 0);
+    EXPECT_EQ(touches, 1);
 }
 
 } // namespace

@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Once after 8 s.
         FirstCallCase{0.0f, 0, 8.0f, 600, {480}},
         // A delay below one frame fires on the next frame.
-        FirstCallCase{0.0f, 0, 0.000125f, 5, {1}}),
+        FirstCallCase{0.0f, 0, 0.000125f, 5, {1}},
+        // Every frame after a first delay: still one call per frame, the delay's frame included.
+        FirstCallCase{0.0f, Scheduler::kRepeatForever, 3.0f / 60, 5, {3, 4, 5}}),
     [](const ::testing::TestParamInfo<FirstCallCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SchedulerTest, ShortIntervalCatchesUpWithSeveralCallsPerFrame) {

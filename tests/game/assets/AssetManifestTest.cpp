@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Plist.h"
+#include "frame/LoadingScene.h"
 #include "tools/assetgen/Manifest.h"
 
 namespace {
@@ -133,44 +135,12 @@ TEST(ManifestFormatTest, BadLinesAreReportedWithTheirPlace) {
 
 // The sheets the loading scene, the heroes, the levels and two screens load.
 TEST_F(AssetManifestTest, ListsEverySheetTheGameLoads) {
-    std::vector<std::string> wanted = {"mainmenu_spritesheet_32_1-hd.plist",
-                                       "mainmenu_spritesheet_32_2-hd.plist",
-                                       "map_spritesheet_16_a-hd.plist",
-                                       "ingame_gui-hd.plist",
-                                       "common_spritesheet_16_a_2-hd.plist",
-                                       "map_spritesheet_16_a_3-hd.plist",
-                                       "map_spritesheet_32_2-hd.plist",
-                                       "map_spritesheet_16_na-hd.plist",
-                                       "map_spritesheet_32-hd.plist",
-                                       "towers-hd.plist",
-                                       "common_spritesheet_16_na_2_IPAD2-hd.plist",
-                                       "common_spritesheet_32-hd.plist",
-                                       "gui_menu_sprite_campaign_32-hd.plist",
-                                       "gui_menu_sprite_iron_32-hd.plist",
-                                       "gui_menu_sprite_heroic_32-hd.plist",
-                                       "common_spritesheet_16_na-hd.plist",
-                                       "map_spritesheet_16_na_2-hd.plist",
-                                       "cinematics_comic1-hd.plist",
-                                       "enemies_desert_3-hd.plist",
-                                       "enemies_desert-hd.plist",
-                                       "enemies_jungle-hd.plist",
-                                       "enemies_jungle_2-hd.plist",
-                                       "enemies_underground-hd.plist",
-                                       "enemies_underground_2-hd.plist",
-                                       "enemies_underground_3-hd.plist",
-                                       "enemies_encylopedia.plist",
-                                       "hero/hero4.plist",
-                                       "road.plist",
-                                       "hero/hero1.plist",
-                                       "hero/hero2.plist",
-                                       "hero/hero3.plist",
-                                       "hero/hero5.plist",
-                                       "heroroom/heroroom.plist",
-                                       "credits_scene-hd.plist",
-                                       "sprite_level_0_2-hd.plist",
-                                       "sprite_level0-hd.plist",
-                                       "sprite_level9_2-hd.plist",
-                                       "sprite_level5_3-hd.plist"};
+    // The loading scene's own list first, then the others.
+    std::vector<std::string> wanted(std::begin(LoadingScene::kSheets), std::end(LoadingScene::kSheets));
+    for (const char* sheet : {"hero/hero1.plist", "hero/hero2.plist", "hero/hero3.plist", "hero/hero5.plist",
+                              "heroroom/heroroom.plist", "credits_scene-hd.plist", "sprite_level_0_2-hd.plist",
+                              "sprite_level0-hd.plist", "sprite_level9_2-hd.plist", "sprite_level5_3-hd.plist"})
+        wanted.push_back(sheet);
     for (int level = 1; level <= 12; ++level) {
         const bool secondSheetOnly = level <= 3 || level == 9;
         if (!secondSheetOnly) wanted.push_back("sprite_level" + std::to_string(level) + "-hd.plist");

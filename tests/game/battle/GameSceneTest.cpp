@@ -18,30 +18,12 @@
 #include "frame/GameScene.h"
 #include "frame/TransitionGame.h"
 #include "hud/PlayerStateMenu.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/battle/BattleFixture.h"
 
 namespace {
 
-class GameSceneTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
-        engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ingame_gui-hd.plist");
-        GameManager::getInstance()->reset();
-        GameManager::getInstance()->setInstance(1);
-    }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        GameManager::getInstance()->reset();
-        engine::FileUtils::getInstance()->setAssetRoot(savedRoot_);
-        EngineTest::TearDown();
-    }
-
-    std::string savedRoot_;
-};
+// The battle fixture's assets and save slot 1; these tests build their battles through GameScene.
+class GameSceneTest : public battle_test::BattleTest {};
 
 TEST_F(GameSceneTest, LevelsOutsideTheTableBuildNothing) {
     for (int level : {-1, 17, 99}) {
@@ -64,7 +46,7 @@ TEST_F(GameSceneTest, EveryLevelAndModeBuildsAMapUnderItsHud) {
             EXPECT_EQ(map->getLocalZOrder(), 0);
             EXPECT_EQ(hud->getLocalZOrder(), 0);
             EXPECT_EQ(map->getPlayerStateMenu(), hud);
-            EXPECT_EQ(hud->touchLayer, map->getTouchLayer());
+            EXPECT_EQ(hud->touchLayer.get(), map->getTouchLayer());
             EXPECT_EQ(map->getBattleDifficulty(), mode);
             EXPECT_EQ(hud->getLevel(), level);
             EXPECT_EQ(hud->getDifficult(), mode);

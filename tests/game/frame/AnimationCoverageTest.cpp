@@ -1,5 +1,6 @@
 // The generated sheets and the animation catalogue agree: with every sheet loaded, every catalogued
 // animation holds all the frames its row asks for.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "frame/HeroAnimations.h"
+#include "frame/LoadingScene.h"
 #include "frame/MonsterAnimations.h"
 #include "frame/MyAnimation.h"
 #include "frame/TowerAnimations.h"
@@ -94,44 +96,12 @@ TEST_F(AnimationCoverageTest, EveryCataloguedAnimationHasAllItsFrames) {
     auto* frames = engine::SpriteFrameCache::getInstance();
     frames->removeSpriteFrames();
     // The loading scene's sheets, then the hero and boss-level sheets, in the game's order.
-    const char* sheets[] = {"mainmenu_spritesheet_32_1-hd.plist",
-                            "mainmenu_spritesheet_32_2-hd.plist",
-                            "map_spritesheet_16_a-hd.plist",
-                            "ingame_gui-hd.plist",
-                            "common_spritesheet_16_a_2-hd.plist",
-                            "map_spritesheet_16_a_3-hd.plist",
-                            "map_spritesheet_32_2-hd.plist",
-                            "map_spritesheet_16_na-hd.plist",
-                            "map_spritesheet_32-hd.plist",
-                            "towers-hd.plist",
-                            "common_spritesheet_16_na_2_IPAD2-hd.plist",
-                            "common_spritesheet_32-hd.plist",
-                            "gui_menu_sprite_campaign_32-hd.plist",
-                            "gui_menu_sprite_iron_32-hd.plist",
-                            "gui_menu_sprite_heroic_32-hd.plist",
-                            "common_spritesheet_16_na-hd.plist",
-                            "map_spritesheet_16_na_2-hd.plist",
-                            "cinematics_comic1-hd.plist",
-                            "enemies_desert_3-hd.plist",
-                            "enemies_desert-hd.plist",
-                            "enemies_jungle-hd.plist",
-                            "enemies_jungle_2-hd.plist",
-                            "enemies_underground-hd.plist",
-                            "enemies_underground_2-hd.plist",
-                            "enemies_underground_3-hd.plist",
-                            "enemies_encylopedia.plist",
-                            "hero/hero4.plist",
-                            "road.plist",
-                            "hero/hero1.plist",
-                            "hero/hero2.plist",
-                            "hero/hero3.plist",
-                            "hero/hero5.plist",
-                            "sprite_level5-hd.plist",
-                            "sprite_level5_2-hd.plist",
-                            "sprite_level5_3-hd.plist",
-                            "sprite_level10-hd.plist",
-                            "sprite_level10_2-hd.plist"};
-    for (const char* sheet : sheets) {
+    std::vector<std::string> sheets(std::begin(LoadingScene::kSheets), std::end(LoadingScene::kSheets));
+    for (const char* sheet : {"hero/hero1.plist", "hero/hero2.plist", "hero/hero3.plist", "hero/hero5.plist",
+                              "sprite_level5-hd.plist", "sprite_level5_2-hd.plist", "sprite_level5_3-hd.plist",
+                              "sprite_level10-hd.plist", "sprite_level10_2-hd.plist"})
+        sheets.push_back(sheet);
+    for (const std::string& sheet : sheets) {
         frames->addSpriteFramesWithFile(sheet);
         EXPECT_TRUE(frames->isSheetLoaded(sheet)) << sheet;
     }

@@ -131,8 +131,9 @@ TEST_F(MyAnimationTest, RunningASetAgainReplacesItsAnimationsWithTheFramesOfThat
 TEST_F(MyAnimationTest, CatalogueRowsKeepTheirSpecialShapes) {
     addFrames({"tower_mechs_layer3_0001.png", "tower_mechs_layer3_0002.png", "tower_mechs_layer3_0008.png",
                "tower_archer_lvl3_shooter_0011.png", "tower_archer_lvl3_shooter_0002.png",
-               "tower_archer_lvl2_shooter_0011.png", "Templar_0103.png", "Templar_00103.png", "SaurianQuetzal_0001.png",
-               "SaurianQuetzal_0013.png", "valdrin/standard/skill effect/skill_effect_013.png"});
+               "tower_archer_lvl2_shooter_0011.png", "tower_archer_lvl2_shooter_0002.png", "Templar_0103.png",
+               "Templar_00103.png", "SaurianQuetzal_0001.png", "SaurianQuetzal_0013.png",
+               "valdrin/standard/skill effect/skill_effect_013.png"});
     registry->init_mechsTower();
     registry->init_ArcherTower();
     registry->init_BarracksTower();
@@ -142,7 +143,10 @@ TEST_F(MyAnimationTest, CatalogueRowsKeepTheirSpecialShapes) {
     using V = std::vector<std::string>;
     EXPECT_EQ(names(cache->getAnimation("MechsTower_layer3_r")),
               (V{"tower_mechs_layer3_0008.png", "tower_mechs_layer3_0002.png", "tower_mechs_layer3_0001.png"}));
+    // Each archer level shoots up with its own shooter, not the level-3 one.
     EXPECT_EQ(names(cache->getAnimation("level2_shoot_top")),
+              (V{"tower_archer_lvl2_shooter_0011.png", "tower_archer_lvl2_shooter_0002.png"}));
+    EXPECT_EQ(names(cache->getAnimation("level3_shoot_top")),
               (V{"tower_archer_lvl3_shooter_0011.png", "tower_archer_lvl3_shooter_0002.png"}));
     EXPECT_EQ(names(cache->getAnimation("Templar_dead")), V{"Templar_0103.png"});
     EXPECT_EQ(names(cache->getAnimation("Quetzal_runright")), names(cache->getAnimation("Quetzal_runleft")));

@@ -5,6 +5,8 @@
 
 #include "battle/BaseMap.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "frame/GameManager.h"
 #include "frame/GameScene.h"
 #include "frame/WelcomeScene.h"
@@ -48,6 +50,21 @@ protected:
         }
         return nullptr;
     }
+    // Taps the map under the panel where something hears every touch, as build spots and towers do.
+    int touchesHeardBehindThePanel() {
+        auto* behind = engine::Node::create();
+        behind->setContentSize(engine::Size(2000, 2000));
+        map->addChild(behind, 50);
+        int heard = 0;
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&heard](engine::Touch*, engine::Event*) {
+            ++heard;
+            return true;
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, behind);
+        tap(300, 300);
+        return heard;
+    }
     engine::Scene* runningAfterDoors() {
         stepSeconds(2.5f);
         return engine::Director::getInstance()->getRunningScene();
@@ -86,6 +103,16 @@ TEST_F(EndPanelsTest, VictoryKeepsTheBattleRunningAndRestartBuildsItAgain) {
     auto* next = dynamic_cast<GameScene*>(runningAfterDoors());
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getMap()->getLevel(), kLevel);
+}
+
+TEST_F(EndPanelsTest, VictoryKeepsTouchesFromTheBattleBehindIt) {
+    winTheBattle();
+    EXPECT_EQ(touchesHeardBehindThePanel(), 0);
+}
+
+TEST_F(EndPanelsTest, DefeatKeepsTouchesFromTheBattleBehindIt) {
+    loseTheBattle(0);
+    EXPECT_EQ(touchesHeardBehindThePanel(), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/RefPtr.h"
 #include "frame/GameManager.h"
+#include "monsters/BaseMonster.h"
 #include "projectiles/Arrow.h"
 #include "tests/game/towers/TowerFixture.h"
 #include "towers/SimpleArrowTowerlvl1.h"
@@ -30,14 +31,7 @@ protected:
         spot = addSpot(2, kSpotAt);
     }
     // Puts `tower` on the spot as the ring or an upgrade would.
-    template <typename T> T* place(T* tower) {
-        tower->setMyTerrain(spot);
-        tower->setTag(spot->getTag());
-        tower->setPosition(Vec2(0, 20));
-        spot->addChild(tower);
-        spot->getTerrainImage()->setVisible(false);
-        return tower;
-    }
+    template <typename T> T* place(T* tower) { return placeOn(spot, tower); }
     std::vector<Arrow*> arrows() const { return childrenOf<Arrow>(spot); }
 
     murn::Terrain* spot = nullptr;
@@ -182,6 +176,40 @@ TEST_F(ArcherTowerTest, AnArrowInFlightLandsAfterItsTowerIsSold) {
     stepSeconds(0.6f);
     EXPECT_FLOAT_EQ(monster->getCurrHp(), 100 - 12);
     EXPECT_EQ(towerOn(spot), nullptr);
+}
+
+TEST_F(ArcherTowerTest, LevelsTwoAndThreeAreReadyAtOnceWithTheirOwnNumbersSoundAndArrows) {
+    struct Case {
+        int level;
+        TowerType type;
+        int damage, updateMoney, buildMoney;
+        const char* readySound;
+    };
+    const Case cases[] = {
+        {2, kArcherLvl2, 12, 150, 170, "sound/Archer_Taunt1.wav"},
+        {3, kArcherLvl3, 16, 230, 320, "sound/Archer_Taunt2.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameManager::getInstance()->monsters.clear();
+        BaseTower* tower = c.level == 2 ? static_cast<BaseTower*>(SimpleArrowTowerlvl2::create())
+                                        : static_cast<BaseTower*>(SimpleArrowTowerlvl3::create());
+        ASSERT_NE(tower, nullptr);
+        EXPECT_EQ(playCount(c.readySound), 1);
+        EXPECT_EQ(tower->getTowerType(), c.type);
+        EXPECT_EQ(tower->getLevel(), c.level);
+        EXPECT_EQ(tower->getForce(), c.damage);
+        EXPECT_EQ(tower->getUpdateMoney(), c.updateMoney);
+        EXPECT_EQ(tower->getBuildMoney(), c.buildMoney);
+
+        place(tower);
+        addMonster(kSpotAt + Vec2(60, 40), 100000);
+        stepSeconds(1.0f);
+        ASSERT_EQ(arrows().size(), 1u) << "the first arrow leaves a second after the set-up";
+        EXPECT_EQ(arrows()[0]->getMaxForce(), c.damage);
+        tower->sellTower();
+        stepSeconds(1.0f);
+    }
 }
 
 TEST_F(ArcherTowerTest, PricesAndRangesFollowTheStarUpgrades) {

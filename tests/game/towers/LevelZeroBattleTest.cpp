@@ -13,7 +13,7 @@
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
 #include "tests/support/EngineFixture.h"
-#include "towers/BuildSpots.h"
+#include "towers/ArcherStats.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
 #include "towers/TowerPanleLayer.h"
@@ -84,40 +84,35 @@ protected:
 };
 
 TEST_F(LevelZeroBattleTest, ArcherTowersWinTheFirstMap) {
-    // A slot with the archers' four star upgrades: range, price and damage. Level-1 arrows alone do not
-    // hold the first map's wolves, which outrun a shot aimed where they were.
-    for (int row : {0, 1, 2, 3})
-        engine::UserDefault::getInstance()->setIntegerForKey(GameManager::getInstance()->keys().upgraded(row, 0), 1);
+    // A fresh slot: no star upgrades, and the first map allows no tower upgrades.
     runScene(GameScene::playGame(0, 0));
     ASSERT_NE(map(), nullptr);
-    // The first map's spots, unless the level has placed them itself.
-    if (!spot(1)) build_spots::addToMap(map(), 0);
     stepSeconds(1.0f);
     const int startGold = GameManager::getInstance()->gold;
-    ASSERT_EQ(startGold, 300);
+    const int price = archerStats(1).buildMoney;
+    ASSERT_GE(startGold, 4 * price) << "the first map's gold pays for four archer towers";
 
     // The spots that cover both roads first, then those along one road, then the far ones (the top spot's
-    // ring would open off the screen).
+    // ring would open off the screen). A tower goes up whenever the gold allows the next one.
     const std::vector<int> order = {6, 7, 5, 3, 4, 2, 9, 10, 8};
-    const int price = 50;
-    for (size_t i = 0; i < 6; ++i)
-        buildArcher(order[i]);
-    EXPECT_EQ(archers(), 6);
-    EXPECT_EQ(GameManager::getInstance()->gold, startGold - 6 * price);
-
-    // More towers as the rewards come in; the first map does not allow upgrades yet.
-    const std::vector<int> later(order.begin() + 6, order.end());
     size_t next = 0;
+    while (next < order.size() && GameManager::getInstance()->gold >= price)
+        buildArcher(order[next++]);
+    EXPECT_EQ(archers(), static_cast<int>(next));
+    EXPECT_EQ(GameManager::getInstance()->gold, startGold - static_cast<int>(next) * price);
+    const int goldAfterBuilding = GameManager::getInstance()->gold;
+
     int maxGold = 0;
     for (int second = 0; second < 600 && !decided(); ++second) {
         stepSeconds(1.0f);
         maxGold = std::max(maxGold, GameManager::getInstance()->gold);
-        if (next < later.size() && GameManager::getInstance()->gold >= price) buildArcher(later[next++]);
+        if (next < order.size() && GameManager::getInstance()->gold >= price) buildArcher(order[next++]);
     }
-    EXPECT_EQ(archers(), 9);
-    EXPECT_GT(maxGold, startGold - 6 * price) << "rewards raised the gold";
+    EXPECT_EQ(archers(), static_cast<int>(order.size()));
+    EXPECT_GT(maxGold, goldAfterBuilding) << "rewards raised the gold";
     ASSERT_TRUE(shows<Victory>()) << "lives left: " << GameManager::getInstance()->life;
-    EXPECT_GT(GameManager::getInstance()->life, 0);
+    // A gentle first map: won with most of the lives left.
+    EXPECT_GT(GameManager::getInstance()->life, map()->getStartLife() / 2);
     const SlotKeys& keys = GameManager::getInstance()->keys();
     EXPECT_GE(engine::UserDefault::getInstance()->getIntegerForKey(keys.levelStar(0), 0), 1);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(keys.newDown(), 0), 1);

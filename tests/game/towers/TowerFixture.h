@@ -8,11 +8,8 @@
 #include "engine/base/Geometry.h"
 #include "monsters/BaseMonster.h"
 #include "tests/support/EngineFixture.h"
-
-namespace murn {
-class Terrain;
-}
-class BaseTower;
+#include "towers/BaseTower.h"
+#include "towers/Terrain.h"
 
 namespace tower_testing {
 
@@ -33,6 +30,15 @@ protected:
     StandingMonster* addMonster(engine::Vec2 at, float hp = 100, float armour = 0);
     // Taps the map point `at` (the map sits at the scene's origin).
     void tapAt(engine::Vec2 at) { tap(at.x, at.y); }
+    // Puts `tower` on `spot` as the ring or an upgrade would, and hides the spot's picture.
+    template <typename T> T* placeOn(murn::Terrain* spot, T* tower) {
+        tower->setMyTerrain(spot);
+        tower->setTag(spot->getTag());
+        tower->setPosition(engine::Vec2(0, BaseTower::kOffsetOnSpot));
+        spot->addChild(tower);
+        spot->getTerrainImage()->setVisible(false);
+        return tower;
+    }
     // Opens a spot's ring and waits until its icons are there.
     void openRing(murn::Terrain* spot);
     // The spot's build ring on the map, or null.

@@ -29,14 +29,7 @@ protected:
         spot = addSpot(6, kSpotAt);
         GameManager::getInstance()->currentLevel = 4; // every step unlocked
     }
-    template <typename T> T* place(T* tower) {
-        tower->setMyTerrain(spot);
-        tower->setTag(spot->getTag());
-        tower->setPosition(Vec2(0, 20));
-        spot->addChild(tower);
-        spot->getTerrainImage()->setVisible(false);
-        return tower;
-    }
+    template <typename T> T* place(T* tower) { return placeOn(spot, tower); }
     // Taps the tower's ground picture and waits for the panel's icons.
     template <typename P> P* openPanel() {
         tapAt(kSpotAt + Vec2(0, 5));

@@ -1,10 +1,13 @@
 // Drawing cost per frame: N 64x64 alpha-blended sprites (all moving, every fifth rotated) through our scene
 // graph and renderer, against the same sprites drawn with raw SDL_RenderCopyEx calls, both on the offscreen
 // software renderer. BM_OursOverRaw runs both in turn and reports the ratios.
+// With OSTRAKAL_BENCH_WINDOW=1 both sides draw into a real window instead (run it under
+// `xvfb-run -a` where there is no display).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -19,6 +22,29 @@
 namespace {
 
 constexpr int kFrameW = 1138, kFrameH = 640, kSprite = 64;
+
+// Where the frames go: the offscreen software renderer, or a window when OSTRAKAL_BENCH_WINDOW=1.
+class Target {
+public:
+    Target() {
+        const char* wanted = std::getenv("OSTRAKAL_BENCH_WINDOW");
+        if (wanted && wanted[0] == '1' && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            window_ = SDL_CreateWindow("bench", 0, 0, kFrameW, kFrameH, SDL_WINDOW_SHOWN);
+            if (window_) renderer_ = engine::SdlRenderer::createForWindow(window_, false);
+        }
+        if (!renderer_) renderer_ = engine::SdlRenderer::createOffscreen(kFrameW, kFrameH);
+    }
+    ~Target() {
+        renderer_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    engine::SdlRenderer* get() const { return renderer_.get(); }
+    bool isWindow() const { return window_ != nullptr; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+};
 
 // A soft disc: opaque centre fading to transparent edges, so every sprite blends.
 engine::Texture2D* makeDisc() {
@@ -52,12 +78,11 @@ Placement place(int i, long frame) {
 class RawScene {
 public:
     RawScene(int n, bool bestCopy) : n_(n), bestCopy_(bestCopy) {
-        renderer_ = engine::SdlRenderer::createOffscreen(kFrameW, kFrameH);
         disc_ = makeDisc();
-        texture_ = disc_->getSdlTexture(renderer_->getSdlRenderer());
+        texture_ = disc_->getSdlTexture(target_.get()->getSdlRenderer());
     }
     void frame(long f) {
-        SDL_Renderer* sdl = renderer_->getSdlRenderer();
+        SDL_Renderer* sdl = target_.get()->getSdlRenderer();
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (int i = 0; i < n_; ++i) {
@@ -69,12 +94,13 @@ public:
                 SDL_RenderCopyExF(sdl, texture_, nullptr, &dst, p.angle, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderFlush(sdl);
+        if (target_.isWindow()) SDL_RenderPresent(sdl);
     }
 
 private:
     int n_;
     bool bestCopy_;
-    std::unique_ptr<engine::SdlRenderer> renderer_;
+    Target target_;
     engine::RefPtr<engine::Texture2D> disc_;
     SDL_Texture* texture_ = nullptr;
 };
@@ -89,8 +115,7 @@ public:
         view->setFrameSize(kFrameW, kFrameH);
         view->setDesignResolutionSize(kFrameW, kFrameH, engine::ResolutionPolicy::ShowAll);
         director->setRenderView(view);
-        renderer_ = engine::SdlRenderer::createOffscreen(kFrameW, kFrameH);
-        director->setRenderer(renderer_.get());
+        director->setRenderer(target_.get());
         disc_ = makeDisc();
         auto* scene = engine::Scene::create();
         for (int i = 0; i < n; ++i) {
@@ -117,7 +142,7 @@ public:
     }
 
 private:
-    std::unique_ptr<engine::SdlRenderer> renderer_;
+    Target target_;
     engine::RefPtr<engine::Texture2D> disc_;
     std::vector<engine::Sprite*> sprites_;
 };

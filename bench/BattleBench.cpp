@@ -87,13 +87,14 @@ struct BattleBench {
     void topUp(size_t n, bool spread = false) {
         GameManager* gm = GameManager::getInstance();
         gm->life = kLivesKeptUp;
-        std::vector<engine::Node*> gone;
+        std::vector<BaseMonster*> gone;
         for (engine::Node* child : map->getChildren()) {
-            if (dynamic_cast<BaseMonster*>(child) && !gm->monsters.contains(child)) gone.push_back(child);
+            auto* monster = dynamic_cast<BaseMonster*>(child);
+            if (monster && !gm->monsters.contains(monster)) gone.push_back(monster);
         }
-        for (engine::Node* child : gone) {
-            killed += static_cast<BaseMonster*>(child)->hasReachedExit() ? 0 : 1;
-            child->removeFromParent();
+        for (BaseMonster* monster : gone) {
+            killed += monster->hasReachedExit() ? 0 : 1;
+            monster->removeFromParent();
         }
         const RouteTable& roads = map->getPaths();
         while (gm->monsters.size() < n) {

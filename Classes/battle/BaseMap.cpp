@@ -351,7 +351,7 @@ void BaseMap::addMonsters(float) {
             }
             const MonsterPath& points = paths[static_cast<size_t>(road)][static_cast<size_t>(path)];
             if (!LevelData::isWalkable(points)) continue;
-            engine::Node* monster = createMonster(entry, points);
+            BaseMonster* monster = createMonster(entry, points);
             if (!monster) continue;
             addChild(monster, monster->getLocalZOrder());
             gm->monsters.pushBack(monster);
@@ -369,7 +369,7 @@ void BaseMap::addMonsters(float) {
     }
 }
 
-engine::Node* BaseMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
+BaseMonster* BaseMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
     return MonsterFactory::createByCode(entry.getType(), path);
 }
 

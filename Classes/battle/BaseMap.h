@@ -115,7 +115,7 @@ protected:
     // Reads the wave file, then the route file, into the tables; false when the battle cannot be played.
     virtual bool loadLevelFiles();
     // The monster of one wave entry on a copy of its path, or null when the code makes none yet.
-    virtual engine::Node* createMonster(const GroupMonster& entry, const MonsterPath& path);
+    virtual BaseMonster* createMonster(const GroupMonster& entry, const MonsterPath& path);
     // The hero of a known saved name, or null while that hero cannot be made.
     virtual engine::Node* createHero(int heroName, engine::Vec2 home);
 

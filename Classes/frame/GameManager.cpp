@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "frame/SettingsKeys.h"
+#include "monsters/BaseMonster.h"
+#include "towers/BaseTower.h"
 
 namespace {
 // Fills only the slot number of a per-slot format; further %d stay as they are.
@@ -18,6 +20,10 @@ GameManager* GameManager::getInstance() {
     // Never destroyed: objects released at exit may still reach it.
     static GameManager* instance = new GameManager();
     return instance;
+}
+
+void GameManager::reset() {
+    *this = GameManager();
 }
 
 void GameManager::setInstance(int slot) {

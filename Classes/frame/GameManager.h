@@ -2,14 +2,17 @@
 // The process-wide game state: what the running battle shares between its objects (live monsters, mage
 // towers, the hero, gold, lives, level) and the settings-key formats of the save slot in play.
 //
-// The lists hold engine::Node until the monster, tower and hero base classes take their place; they
-// retain their members, so a listed object stays alive after its node has left the scene graph.
+// The lists retain their members, so a listed object stays alive after its node has left the scene graph.
+// Adding to a list needs the member's full class; this header only names it.
 #include <string>
 
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Node.h"
 #include "frame/SlotKeys.h"
+
+class BaseMonster;
+class BaseTower;
 
 class GameManager {
 public:
@@ -21,7 +24,7 @@ public:
     const SlotKeys& keys() const { return keys_; }
     bool hasSlot() const { return keys_.valid(); }
     // Back to the state of first use: no slot, empty lists, zero numbers (tests).
-    void reset() { *this = GameManager(); }
+    void reset();
 
     // Empties the monster list, then the mage-tower list, releasing every member.
     void eraseAll();
@@ -39,8 +42,8 @@ public:
     void setSelectedHero(std::string hero) { selectedHero = std::move(hero); }
     std::string getSelectedHero() const { return selectedHero; }
 
-    engine::RefVector<engine::Node> monsters;
-    engine::RefVector<engine::Node> mageTowers;
+    engine::RefVector<BaseMonster> monsters;
+    engine::RefVector<BaseTower> mageTowers;
     // Not owning: reads as null once the hero is destroyed.
     engine::WeakPtr<engine::Node> createdHero;
     std::string selectedHero;

@@ -48,10 +48,9 @@ engine::Rect Bullet::hitRect() const {
 BaseMonster* Bullet::firstMonsterHit() const {
     const engine::Rect box = hitRect();
     // A copy: a kill during the walk changes the live list itself.
-    const engine::RefVector<engine::Node> monsters = GameManager::getInstance()->monsters;
-    for (engine::Node* node : monsters) {
-        auto* monster = dynamic_cast<BaseMonster*>(node);
-        if (!monster || !monster->body || !monster->getAttackByTower()) continue;
+    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    for (BaseMonster* monster : monsters) {
+        if (!monster->body || !monster->getAttackByTower()) continue;
         if (monster->body->getBoundingBox().intersectsRect(box)) return monster;
     }
     return nullptr;

@@ -25,15 +25,14 @@ void BaseTower::setMyTerrain(murn::Terrain* spot) {
 
 void BaseTower::checkNearestMonster() {
     // A copy: hits and deaths during the scan change the live list itself.
-    const engine::RefVector<engine::Node> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
     const engine::Node* spot = getParent();
     BaseMonster* target = nullptr;
     float best = scope;
     if (spot) {
         const engine::Vec2 origin = spot->getPosition();
-        for (engine::Node* node : monsters) {
-            auto* monster = dynamic_cast<BaseMonster*>(node);
-            if (!monster || !monster->body) continue;
+        for (BaseMonster* monster : monsters) {
+            if (!monster->body) continue;
             const engine::Vec2 at = monster->body->getPosition();
             const double dx = double(at.x) - double(origin.x);
             const double dy = double(at.y) - double(origin.y);

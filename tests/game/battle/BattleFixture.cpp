@@ -4,6 +4,8 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
 #include "frame/GameManager.h"
+#include "monsters/MonsterRoster.h"
+#include "tests/game/monsters/StandingMonster.h"
 
 namespace battle_test {
 
@@ -42,12 +44,11 @@ bool TestMap::loadLevelFiles() {
     return true;
 }
 
-engine::Node* TestMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
+BaseMonster* TestMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
     ++monstersMade;
     typesMade.push_back(entry.getType());
-    engine::Node* monster = engine::Node::create();
-    monster->setPosition(path.front());
-    return monster;
+    const MonsterStats& stats = MonsterRoster::kRows[0];
+    return monster_testing::StandingMonster::make(path.front(), stats.hp, stats.armor);
 }
 
 bool TestMap::heroesExist = false;
@@ -81,6 +82,9 @@ void BattleTest::SetUp() {
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ingame_gui-hd.plist");
+    // The test monsters' body, life bar and splat.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("enemies_desert_3-hd.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_spritesheet_16_a_2-hd.plist");
     GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A battle without level files: a map that takes its waves and routes from the test and makes plain
-// nodes for monsters, under a real HUD in a running scene, driven by fixed steps.
+// A battle without level files: a map that takes its waves and routes from the test and makes monsters
+// that stand at their path's first point, under a real HUD in a running scene, driven by fixed steps.
 #include <functional>
 #include <vector>
 
@@ -31,7 +31,7 @@ protected:
     TestMap() = default;
     bool setUp(int level, int difficulty, std::vector<engine::Vec2> flags, unsigned runningFlags);
     bool loadLevelFiles() override;
-    engine::Node* createMonster(const GroupMonster& entry, const MonsterPath& path) override;
+    BaseMonster* createMonster(const GroupMonster& entry, const MonsterPath& path) override;
     engine::Node* createHero(int heroName, engine::Vec2 home) override;
 
     LevelData data_;

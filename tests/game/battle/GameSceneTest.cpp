@@ -19,11 +19,28 @@
 #include "frame/TransitionGame.h"
 #include "hud/PlayerStateMenu.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/monsters/StandingMonster.h"
+#include "towers/BaseTower.h"
 
 namespace {
 
 // The battle fixture's assets and save slot 1; these tests build their battles through GameScene.
-class GameSceneTest : public battle_test::BattleTest {};
+class GameSceneTest : public battle_test::BattleTest {
+protected:
+    static BaseMonster* standingMonster() { return monster_testing::StandingMonster::make(engine::Vec2(), 35, 0); }
+};
+
+// A mage tower as the battle lists it, off any spot.
+class ListedMageTower : public BaseTower {
+public:
+    static ListedMageTower* create() {
+        auto* tower = new ListedMageTower();
+        tower->init();
+        tower->setTowerType(kMageLvl1);
+        tower->autorelease();
+        return tower;
+    }
+};
 
 TEST_F(GameSceneTest, LevelsOutsideTheTableBuildNothing) {
     for (int level : {-1, 17, 99}) {
@@ -122,8 +139,8 @@ TEST_F(GameSceneTest, AHeroOfAnEarlierBattleIsForgottenWhenABattleIsBuilt) {
 TEST_F(GameSceneTest, LeavingTheBattleEmptiesTheLiveListsAndLateArrivalsDoNotReachTheNextBattle) {
     GameManager* gm = GameManager::getInstance();
     runScene(GameScene::playGame(0, 0));
-    gm->monsters.pushBack(engine::Node::create());
-    gm->mageTowers.pushBack(engine::Node::create());
+    gm->monsters.pushBack(standingMonster());
+    gm->mageTowers.pushBack(ListedMageTower::create());
 
     GameScene* next = GameScene::playGame(0, 1);
     ASSERT_NE(next, nullptr);
@@ -132,7 +149,7 @@ TEST_F(GameSceneTest, LeavingTheBattleEmptiesTheLiveListsAndLateArrivalsDoNotRea
     EXPECT_TRUE(gm->monsters.empty());
     EXPECT_TRUE(gm->mageTowers.empty());
     // Something of the old battle appends a monster while the doors are moving.
-    gm->monsters.pushBack(engine::Node::create());
+    gm->monsters.pushBack(standingMonster());
     stepSeconds(2.5f);
     ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), next);
     EXPECT_TRUE(gm->monsters.empty());

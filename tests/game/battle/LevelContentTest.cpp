@@ -22,6 +22,7 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/GameScene.h"
+#include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
 #include "tests/support/EngineFixture.h"
 #include "towers/Terrain.h"
@@ -42,9 +43,6 @@ class LevelContentTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto recording = std::make_unique<engine::RecordingAudioEngine>();
-        audio = recording.get();
-        engine::AudioEngine::set(std::move(recording));
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
         for (const char* sheet : {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist"})
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -151,7 +149,6 @@ protected:
         return false;
     }
 
-    engine::RecordingAudioEngine* audio = nullptr;
     BaseMap* map = nullptr;
     std::set<engine::Node*> spawnedBefore;
 };

@@ -47,9 +47,6 @@ class TouchLayerTest : public battle_test::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        auto recording = std::make_unique<engine::RecordingAudioEngine>();
-        audio = recording.get();
-        engine::AudioEngine::set(std::move(recording));
         // The map image of the test map (1200 x 1000) and the build spot's picture.
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sprite_level3_2-hd.plist");
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("towers-hd.plist");
@@ -87,7 +84,6 @@ protected:
         return nullptr;
     }
 
-    engine::RecordingAudioEngine* audio = nullptr;
     TouchLayer* layer = nullptr;
     murn::Terrain* spot = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "frame/GameManager.h"
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
+#include "tests/game/monsters/StandingMonster.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -107,16 +108,18 @@ TEST_F(GameManagerTest, ListsRetainMembersAndBattleClearDropsTheHero) {
     GameManager* game = GameManager::getInstance();
     auto* map = engine::Node::create();
     map->retain();
-    auto* monster = engine::Node::create();
-    auto* other = engine::Node::create();
+    auto* monster = monster_testing::StandingMonster::make(engine::Vec2(10, 10), 35, 0);
+    auto* other = monster_testing::StandingMonster::make(engine::Vec2(20, 10), 35, 0);
+    auto* stranger = monster_testing::StandingMonster::make(engine::Vec2(30, 10), 35, 0);
     map->addChild(monster);
+    map->addChild(stranger);
     game->monsters.pushBack(monster);
     game->monsters.pushBack(other);
     game->monsters.pushBack(monster);
     drainPool();
     EXPECT_EQ(other->getReferenceCount(), 1u); // alive through the list alone
 
-    EXPECT_FALSE(game->monsters.eraseObject(map));
+    EXPECT_FALSE(game->monsters.eraseObject(stranger));
     EXPECT_TRUE(game->monsters.eraseObject(monster));
     ASSERT_EQ(game->monsters.size(), 2u);
     EXPECT_EQ(game->monsters.at(1), monster); // only the first occurrence left

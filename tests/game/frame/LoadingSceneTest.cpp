@@ -28,20 +28,15 @@ protected:
         EngineTest::SetUp();
         savedRoot = engine::FileUtils::getInstance()->getAssetRoot();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
-        auto recording = std::make_unique<engine::RecordingAudioEngine>();
-        audio = recording.get();
-        engine::AudioEngine::set(std::move(recording));
         engine::AnimationCache::getInstance()->removeAllAnimations();
     }
     void TearDown() override {
         EngineTest::TearDown();
         engine::AnimationCache::getInstance()->removeAllAnimations();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::AudioEngine::set(nullptr);
         engine::FileUtils::getInstance()->setAssetRoot(savedRoot);
     }
     std::string savedRoot;
-    engine::RecordingAudioEngine* audio = nullptr;
 };
 
 TEST_F(LoadingSceneTest, ShowsTheSplashThenLoadsEverythingAndLeavesInItsFirstTick) {

@@ -17,19 +17,8 @@ using engine::RecordingAudioEngine;
 
 class SoundTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        auto recording = std::make_unique<RecordingAudioEngine>();
-        audio = recording.get();
-        engine::AudioEngine::set(std::move(recording));
-    }
-    void TearDown() override {
-        engine::AudioEngine::set(nullptr);
-        EngineTest::TearDown();
-    }
     void setSwitch(const char* key, int value) { engine::UserDefault::getInstance()->setIntegerForKey(key, value); }
 
-    RecordingAudioEngine* audio = nullptr;
 };
 
 TEST_F(SoundTest, EveryEffectPlayerPlaysItsOwnFileOnce) {

@@ -37,9 +37,6 @@ class TransitionGameTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto recording = std::make_unique<engine::RecordingAudioEngine>();
-        audio = recording.get();
-        engine::AudioEngine::set(std::move(recording));
         auto* view = engine::RenderView::createWithRect("test", engine::Rect(0, 0, 1138, 640));
         view->setFrameSize(1138, 640);
         view->setDesignResolutionSize(1200, 640, engine::ResolutionPolicy::ShowAll);
@@ -49,7 +46,6 @@ protected:
         inScene = countingScene(&inTouches);
     }
     void TearDown() override {
-        engine::AudioEngine::set(nullptr);
         EngineTest::TearDown();
         Director::getInstance()->setRenderView(nullptr);
     }
@@ -69,7 +65,6 @@ protected:
         }
     }
 
-    engine::RecordingAudioEngine* audio = nullptr;
     engine::Scene* outScene = nullptr;
     engine::Scene* inScene = nullptr;
     int outTouches = 0;

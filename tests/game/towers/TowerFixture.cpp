@@ -19,24 +19,8 @@ constexpr const char* kSheets[] = {"towers-hd.plist",
                                    "common_spritesheet_16_na-hd.plist",
                                    "common_spritesheet_16_a_2-hd.plist",
                                    "common_spritesheet_32-hd.plist",
-                                   "enemies_desert-hd.plist",
+                                   "enemies_desert_3-hd.plist",
                                    "road.plist"};
-}
-
-StandingMonster* StandingMonster::make(engine::Vec2 at, float hp, float armour, engine::Size box) {
-    auto* monster = new StandingMonster();
-    if (!monster->initWithStats(MonsterRoster::kRows[0])) {
-        monster->release();
-        return nullptr;
-    }
-    monster->applyStats(MonsterRoster::kRows[0]);
-    monster->setMaxHp(hp);
-    monster->setCurrHp(hp);
-    monster->setArmor(armour);
-    monster->body->setContentSize(box);
-    monster->body->setPosition(at);
-    monster->autorelease();
-    return monster;
 }
 
 void TowerTest::SetUp() {
@@ -44,9 +28,6 @@ void TowerTest::SetUp() {
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    auto recording = std::make_unique<engine::RecordingAudioEngine>();
-    audio = recording.get();
-    engine::AudioEngine::set(std::move(recording));
     GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
     GameManager::getInstance()->gold = 1000;
@@ -58,8 +39,6 @@ void TowerTest::SetUp() {
 void TowerTest::TearDown() {
     GameManager::getInstance()->clearBattleState();
     GameManager::getInstance()->reset();
-    engine::AudioEngine::set(nullptr);
-    audio = nullptr;
     EngineTest::TearDown();
 }
 

@@ -7,17 +7,14 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Geometry.h"
 #include "monsters/BaseMonster.h"
+#include "tests/game/monsters/StandingMonster.h"
 #include "tests/support/EngineFixture.h"
 #include "towers/BaseTower.h"
 #include "towers/Terrain.h"
 
 namespace tower_testing {
 
-// A monster of the first roster row that does not walk: placed, sized and given its numbers by the test.
-class StandingMonster : public BaseMonster {
-public:
-    static StandingMonster* make(engine::Vec2 at, float hp, float armour, engine::Size box = engine::Size(30, 30));
-};
+using monster_testing::StandingMonster;
 
 class TowerTest : public testing_support::EngineTest {
 protected:
@@ -59,7 +56,6 @@ protected:
     int playCount(const std::string& file) const { return audio->playCount(file); }
 
     engine::Node* map = nullptr;
-    engine::RecordingAudioEngine* audio = nullptr;
 };
 
 } // namespace tower_testing

@@ -124,10 +124,6 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return false;
         }
     }
-    if (!o.headless && (o.frames >= 0 || o.seconds >= 0 || !o.scriptFile.empty() || !o.dumpSceneFile.empty())) {
-        // The timed flags imply headless mode.
-        o.headless = true;
-    }
     return true;
 }
 

@@ -283,6 +283,8 @@ int DesktopLoop::run() {
     long frame = 0;
     while (running_ && !director->hasEnded()) {
         if (hooks_.maxFrames >= 0 && frame >= hooks_.maxFrames) break;
+        if (options_.frames >= 0 && frame >= options_.frames) break;
+        if (options_.seconds >= 0 && gameTime >= options_.seconds) break;
         if (hooks_.beforeFrame) hooks_.beforeFrame(frame, window_);
         SDL_Event e;
         while (SDL_PollEvent(&e))

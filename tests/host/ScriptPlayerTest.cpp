@@ -29,7 +29,7 @@ TEST(CommandLineTest, FlagsParseAndBadValuesAreNamed) {
     host::Options o;
     std::string error;
     ASSERT_TRUE(host::parseCommandLine({"--frames", "120", "--dt", "0.02", "--seed", "7", "--battle", "3:2"}, o, error));
-    EXPECT_TRUE(o.headless) << "timed runs imply headless";
+    EXPECT_FALSE(o.headless) << "only --headless leaves the window out; the window honours the limits too";
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(*o.seed, 7u);
     EXPECT_EQ(o.battleLevel, 3);

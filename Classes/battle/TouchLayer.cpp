@@ -88,6 +88,7 @@ void TouchLayer::setTouchShield() {
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     panListener = listener;
 }
@@ -116,8 +117,10 @@ void TouchLayer::panBy(Vec2 delta) {
 }
 
 bool TouchLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    // Claimed without swallowing: the spots, towers, monsters and flags below see the touch too.
+    // Claimed without swallowing: the spots, towers, monsters and flags below see the touch too. A drag is
+    // the current touch's own: one that never ended must not swallow this touch's end.
     panListener->setSwallowTouches(false);
+    isDragging = false;
     return true;
 }
 
@@ -139,6 +142,12 @@ void TouchLayer::onTouchEnded(engine::Touch*, engine::Event*) {
         menu->removeMonsterInfo();
         menu->removeHeroInfo();
     }
+    isDragging = false;
+}
+
+void TouchLayer::onTouchCancelled(engine::Touch*, engine::Event*) {
+    // A cancelled touch is neither a tap nor a drag; the next touch starts afresh.
+    panListener->setSwallowTouches(false);
     isDragging = false;
 }
 

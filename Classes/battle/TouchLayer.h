@@ -40,6 +40,7 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // The permanent pan and tap listener (registered at set-up).
     void setTouchShield();
@@ -73,8 +74,9 @@ public:
     int getReinforceLevel() const { return reinforceLevel; }
     engine::EventListenerTouchOneByOne* getPanListener() const { return panListener.get(); }
 
-    // The barracks whose rally point is being placed; set by its panel before arming.
-    BaseTower* rallyTower = nullptr;
+    // The barracks whose rally point is being placed; set by its panel before arming. Not owning: the
+    // barracks may be sold while placement is armed.
+    engine::WeakPtr<BaseTower> rallyTower;
 
 protected:
     // The event dispatcher owns registered listeners; these references let the layer remove them. An empty

@@ -173,6 +173,22 @@ TEST_F(TouchLayerTest, ADragEndingOnASpotNeitherOpensItNorClosesTheBarsButTheNex
     EXPECT_TRUE(layer->getChildByTag(kSpotTag)) << "the spot's build ring is on the touch layer";
 }
 
+TEST_F(TouchLayerTest, ACancelledDragLeavesTheNextTapATap) {
+    start();
+    showTowerBar();
+    const Vec2 from = spotOnScreen();
+    touchDown(0, from.x, from.y);
+    touchMove(0, from.x + 40, from.y + 30);
+    engine::Director::getInstance()->queueTouchCancelled(0, from + Vec2(40, 30));
+    step();
+    ASSERT_FALSE(spot->isMenuShown());
+
+    const Vec2 now = spotOnScreen();
+    tap(now.x, now.y);
+    EXPECT_TRUE(spot->isMenuShown());
+    EXPECT_FALSE(towerBarShown());
+}
+
 TEST_F(TouchLayerTest, ATapOnEmptyGroundClosesTheInformationBars) {
     start();
     for (int tag : {PlayerStateMenu::kTowerInfoTag, PlayerStateMenu::kMonsterInfoTag, PlayerStateMenu::kHeroInfoTag}) {

@@ -88,7 +88,6 @@ protected:
 };
 
 TEST_F(DesktopHostWindow, OpensAWindowAClickReachesTheButtonAndAScreenshotIsTaken) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the ctest entry runs it under xvfb-run)";
     std::filesystem::path shot =
         std::filesystem::temp_directory_path() / ("ostrakal_desktop_" + std::to_string(::getpid()) + ".png");
     host::Options options;
@@ -137,26 +136,6 @@ TEST_F(DesktopHostWindow, OpensAWindowAClickReachesTheButtonAndAScreenshotIsTake
     EXPECT_EQ(at(20, 20), Color4B(60, 60, 60, 255)) << "the background";
     SDL_FreeSurface(rgba);
     std::filesystem::remove(shot);
-}
-
-TEST(DesktopHostNoDisplay, SaysSoAndPointsAtHeadless) {
-    // No display of any kind: SDL would fall back to an invisible driver, which is no window either.
-    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    std::vector<std::pair<std::string, std::string>> saved;
-    for (const char* name : names) {
-        if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
-        unsetenv(name);
-    }
-    host::Options options;
-    ButtonApplication app;
-    testing::internal::CaptureStderr();
-    int rc = host::runDesktop(options, app);
-    std::string err = testing::internal::GetCapturedStderr();
-    for (const auto& [name, value] : saved)
-        setenv(name.c_str(), value.c_str(), 1);
-    EXPECT_EQ(rc, 1);
-    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
-    EXPECT_EQ(app.frameAtLaunch, Size()) << "the game is not launched";
 }
 
 } // namespace

@@ -53,13 +53,13 @@ void BM_CoreFrame(benchmark::State& state) {
         w->runAction(Drift::make());
     }
     director->mainLoop(1.0f / 60);
-    for (auto _ : state) director->mainLoop(1.0f / 60);
-    state.counters["ns_per_node"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        director->mainLoop(1.0f / 60);
+    state.counters["ns_per_node"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     director->reset();
 }
 
 BENCHMARK(BM_CoreFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

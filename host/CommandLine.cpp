@@ -85,10 +85,14 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--mute") o.mute = true;
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--mute")
+            o.mute = true;
         else if (a == "--frames") {
             if (!value(v) || !toLong(v, o.frames) || o.frames < 0) return error = "bad --frames: " + v, false;
         } else if (a == "--seconds") {

@@ -9,9 +9,9 @@ namespace host {
 struct Options {
     bool headless = false;
     bool help = false;
-    long frames = -1;        // --frames N
-    double seconds = -1;     // --seconds S
-    double dt = 1.0 / 60.0;  // --dt
+    long frames = -1;       // --frames N
+    double seconds = -1;    // --seconds S
+    double dt = 1.0 / 60.0; // --dt
     std::optional<unsigned> seed;
     std::string settingsFile;
     std::string assetsDir;

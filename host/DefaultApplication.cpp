@@ -6,7 +6,8 @@
 namespace host {
 
 std::unique_ptr<engine::Application> createApplication(const Options& options) {
-    if (options.battleLevel >= 0) GameApplication::setFirstBattle(options.battleLevel, options.battleMode, options.slot);
+    if (options.battleLevel >= 0)
+        GameApplication::setFirstBattle(options.battleLevel, options.battleMode, options.slot);
     return GameApplication::nativeEntry();
 }
 

@@ -38,9 +38,10 @@ bool ScriptPlayer::parse(const std::string& text, std::string& error) {
         }
         if (!(in >> word)) return error = "line " + std::to_string(number) + ": expected a command", false;
         bool ok = true;
-        if (word == "tap") c.kind = ScriptCommand::Kind::Tap, ok = readPoint(in, c.point);
+        if (word == "tap")
+            c.kind = ScriptCommand::Kind::Tap, ok = readPoint(in, c.point);
         else if (word == "down" || word == "move" || word == "up") {
-            c.kind = word == "down" ? ScriptCommand::Kind::Down
+            c.kind = word == "down"   ? ScriptCommand::Kind::Down
                      : word == "move" ? ScriptCommand::Kind::Move
                                       : ScriptCommand::Kind::Up;
             ok = static_cast<bool>(in >> c.id) && readPoint(in, c.point);
@@ -87,7 +88,8 @@ bool ScriptPlayer::load(const std::string& path, std::string& error) {
 bool ScriptPlayer::apply(double now, const std::function<bool(const std::string&)>& dump,
                          const std::function<bool(const std::string&)>& shot) {
     engine::Director* d = engine::Director::getInstance();
-    for (const engine::Vec2& p : pendingUps_) d->queueTouchEnded(0, p);
+    for (const engine::Vec2& p : pendingUps_)
+        d->queueTouchEnded(0, p);
     pendingUps_.clear();
     bool ok = true;
     const double tolerance = 1e-9;
@@ -98,15 +100,25 @@ bool ScriptPlayer::apply(double now, const std::function<bool(const std::string&
             d->queueTouchBegan(0, c.point);
             pendingUps_.push_back(c.point);
             break;
-        case ScriptCommand::Kind::Down: d->queueTouchBegan(c.id, c.point); break;
-        case ScriptCommand::Kind::Move: d->queueTouchMoved(c.id, c.point); break;
-        case ScriptCommand::Kind::Up: d->queueTouchEnded(c.id, c.point); break;
+        case ScriptCommand::Kind::Down:
+            d->queueTouchBegan(c.id, c.point);
+            break;
+        case ScriptCommand::Kind::Move:
+            d->queueTouchMoved(c.id, c.point);
+            break;
+        case ScriptCommand::Kind::Up:
+            d->queueTouchEnded(c.id, c.point);
+            break;
         case ScriptCommand::Kind::Key:
             d->queueKey(engine::KeyCode::Back, true);
             d->queueKey(engine::KeyCode::Back, false);
             break;
-        case ScriptCommand::Kind::Dump: ok = dump(c.text) && ok; break;
-        case ScriptCommand::Kind::Shot: ok = shot(c.text) && ok; break;
+        case ScriptCommand::Kind::Dump:
+            ok = dump(c.text) && ok;
+            break;
+        case ScriptCommand::Kind::Shot:
+            ok = shot(c.text) && ok;
+            break;
         }
     }
     return ok;

@@ -1,3 +1,5 @@
 #include "host/HostMain.h"
 
-int main(int argc, char** argv) { return host::runMain(argc, argv); }
+int main(int argc, char** argv) {
+    return host::runMain(argc, argv);
+}

@@ -8,7 +8,7 @@
 namespace engine {
 class RenderView;
 class Scene;
-}
+} // namespace engine
 
 class GameApplication : public engine::Application {
 public:

@@ -7,7 +7,9 @@
 namespace engine {
 
 ActionManager::ActionManager() = default;
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Target* ActionManager::find(const Node* target) const {
     auto it = targets_.find(target);
@@ -54,7 +56,8 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Target* t = find(target);
     if (!t) return;
-    for (size_t i = 0; i < t->actions.size(); ++i) markRemoved(*t, i);
+    for (size_t i = 0; i < t->actions.size(); ++i)
+        markRemoved(*t, i);
     if (updating_ == 0) sweepTarget(*t);
 }
 
@@ -79,7 +82,8 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 
 void ActionManager::removeAllActions() {
     for (Target* t : order_)
-        for (size_t i = 0; i < t->actions.size(); ++i) markRemoved(*t, i);
+        for (size_t i = 0; i < t->actions.size(); ++i)
+            markRemoved(*t, i);
     if (updating_ == 0) sweep();
 }
 
@@ -94,13 +98,14 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Target* t = find(target);
     if (!t) return 0;
-    return static_cast<size_t>(std::count_if(t->actions.begin(), t->actions.end(),
-                                             [](const Running& r) { return !r.removed; }));
+    return static_cast<size_t>(
+        std::count_if(t->actions.begin(), t->actions.end(), [](const Running& r) { return !r.removed; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (const auto& kv : targets_) n += getNumberOfRunningActionsInTarget(kv.first);
+    for (const auto& kv : targets_)
+        n += getNumberOfRunningActionsInTarget(kv.first);
     return n;
 }
 
@@ -147,7 +152,8 @@ void ActionManager::sweepTarget(Target& t) {
 
 void ActionManager::sweep() {
     needsSweep_ = false;
-    for (Target* t : order_) sweepTarget(*t);
+    for (Target* t : order_)
+        sweepTarget(*t);
     order_.erase(std::remove_if(order_.begin(), order_.end(), [](Target* t) { return t->retired; }), order_.end());
     retired_.clear();
     needsSweep_ = false;

@@ -9,7 +9,9 @@ Random& Random::getInstance() {
     return instance;
 }
 
-void Random::seed(uint32_t value) { engine_.seed(value); }
+void Random::seed(uint32_t value) {
+    engine_.seed(value);
+}
 
 int Random::nextInt(int min, int max) {
     if (min > max) std::swap(min, max);
@@ -19,6 +21,8 @@ int Random::nextInt(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(draw % span));
 }
 
-float Random::nextFloat() { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
+float Random::nextFloat() {
+    return static_cast<float>(engine_() >> 8) / 16777216.0f;
+}
 
 } // namespace engine

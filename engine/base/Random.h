@@ -20,6 +20,8 @@ private:
 };
 
 // The game's shorthand for Random::getInstance().nextInt(min, max).
-inline int randomInt(int min, int max) { return Random::getInstance().nextInt(min, max); }
+inline int randomInt(int min, int max) {
+    return Random::getInstance().nextInt(min, max);
+}
 
 } // namespace engine

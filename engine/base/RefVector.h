@@ -54,7 +54,8 @@ public:
     void clear() {
         std::vector<T*> old;
         old.swap(items_);
-        for (T* item : old) item->release();
+        for (T* item : old)
+            item->release();
     }
     bool contains(const T* item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
     long getIndex(const T* item) const {
@@ -73,7 +74,8 @@ public:
 
 private:
     void retainAll() {
-        for (T* item : items_) item->retain();
+        for (T* item : items_)
+            item->retain();
     }
     std::vector<T*> items_;
 };

@@ -25,11 +25,19 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
-void Director::setRenderView(RenderView* view) { view_ = view; }
+void Director::setRenderView(RenderView* view) {
+    view_ = view;
+}
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(960, 640); }
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(960, 640); }
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(0, 0); }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size(960, 640);
+}
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size(960, 640);
+}
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2(0, 0);
+}
 
 // --- scenes ---
 
@@ -85,7 +93,9 @@ void Director::popToRootScene() {
     if (!stack_.empty()) next_ = stack_.back();
 }
 
-void Director::finishTransition(TransitionScene* transition) { finishing_ = transition; }
+void Director::finishTransition(TransitionScene* transition) {
+    finishing_ = transition;
+}
 
 void Director::exitScene(Scene* scene, bool cleanup) {
     scene->onExitTransitionDidStart();
@@ -130,7 +140,9 @@ void Director::applySceneChange() {
 
 // --- clocks ---
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
 void Director::resume() {
     if (paused_) zeroNextDelta_ = true;
@@ -142,9 +154,13 @@ void Director::startAnimation() {
     animating_ = true;
 }
 
-void Director::stopAnimation() { animating_ = false; }
+void Director::stopAnimation() {
+    animating_ = false;
+}
 
-void Director::end() { ended_ = true; }
+void Director::end() {
+    ended_ = true;
+}
 
 void Director::mainLoop(float dt) {
     if (!animating_ || ended_) return;
@@ -178,9 +194,15 @@ void Director::drawScene() {
 
 // --- input ---
 
-void Director::queueTouchBegan(int id, const Vec2& p) { input_.push_back({InputEvent::Kind::TouchBegan, id, p, KeyCode::None, false}); }
-void Director::queueTouchMoved(int id, const Vec2& p) { input_.push_back({InputEvent::Kind::TouchMoved, id, p, KeyCode::None, false}); }
-void Director::queueTouchEnded(int id, const Vec2& p) { input_.push_back({InputEvent::Kind::TouchEnded, id, p, KeyCode::None, false}); }
+void Director::queueTouchBegan(int id, const Vec2& p) {
+    input_.push_back({InputEvent::Kind::TouchBegan, id, p, KeyCode::None, false});
+}
+void Director::queueTouchMoved(int id, const Vec2& p) {
+    input_.push_back({InputEvent::Kind::TouchMoved, id, p, KeyCode::None, false});
+}
+void Director::queueTouchEnded(int id, const Vec2& p) {
+    input_.push_back({InputEvent::Kind::TouchEnded, id, p, KeyCode::None, false});
+}
 void Director::queueTouchCancelled(int id, const Vec2& p) {
     input_.push_back({InputEvent::Kind::TouchCancelled, id, p, KeyCode::None, false});
 }
@@ -201,7 +223,8 @@ void Director::deliverInput() {
         std::lock_guard<std::mutex> lock(postMutex_);
         posted.swap(posted_);
     }
-    for (auto& fn : posted) fn();
+    for (auto& fn : posted)
+        fn();
 
     std::vector<InputEvent> events;
     events.swap(input_);
@@ -233,9 +256,9 @@ void Director::deliverInput() {
             eventDispatcher_->dispatchTouch(EventTouch::Phase::Moved, touch.get());
         } else {
             touches_.erase(it);
-            eventDispatcher_->dispatchTouch(
-                e.kind == InputEvent::Kind::TouchEnded ? EventTouch::Phase::Ended : EventTouch::Phase::Cancelled,
-                touch.get());
+            eventDispatcher_->dispatchTouch(e.kind == InputEvent::Kind::TouchEnded ? EventTouch::Phase::Ended
+                                                                                   : EventTouch::Phase::Cancelled,
+                                            touch.get());
         }
     }
 }
@@ -249,8 +272,10 @@ void Director::reset() {
     // A copy: exit hooks may push or pop scenes.
     RefVector<Scene> stack = stack_;
     for (Scene* scene : stack)
-        if (scene->isRunning()) exitScene(scene, true);
-        else scene->cleanup();
+        if (scene->isRunning())
+            exitScene(scene, true);
+        else
+            scene->cleanup();
     stack_.clear();
     next_.reset();
     dropped_.clear();

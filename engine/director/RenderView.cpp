@@ -49,7 +49,11 @@ Vec2 RenderView::windowToDesign(float px, float py) const {
     return Vec2((px - offset_.x) / scale_, (fromBottom - offset_.y) / scale_);
 }
 
-void RenderView::setGLContextAttrs(const GLContextAttrs& attrs) { gAttrs = attrs; }
-const GLContextAttrs& RenderView::getGLContextAttrs() { return gAttrs; }
+void RenderView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    gAttrs = attrs;
+}
+const GLContextAttrs& RenderView::getGLContextAttrs() {
+    return gAttrs;
+}
 
 } // namespace engine

@@ -26,7 +26,8 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
 
 void TransitionScene::pauseTree(Node* node) {
     node->pause();
-    for (Node* child : node->getChildren()) pauseTree(child);
+    for (Node* child : node->getChildren())
+        pauseTree(child);
 }
 
 void TransitionScene::onEnter() {

@@ -18,9 +18,11 @@ void indexDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) 
     node->sortAllChildren();
     const auto& kids = node->getChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) indexDrawOrder(kids[i], order);
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        indexDrawOrder(kids[i], order);
     order.emplace(node, order.size());
-    for (; i < kids.size(); ++i) indexDrawOrder(kids[i], order);
+    for (; i < kids.size(); ++i)
+        indexDrawOrder(kids[i], order);
 }
 
 struct DepthGuard {
@@ -32,7 +34,9 @@ struct DepthGuard {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
@@ -92,10 +96,12 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     auto it = byNode_.find(node);
     if (it != byNode_.end()) {
         std::vector<EventListener*> copy = it->second;
-        for (EventListener* l : copy) removeEventListener(l);
+        for (EventListener* l : copy)
+            removeEventListener(l);
     }
     if (recursive)
-        for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+        for (Node* child : node->getChildren())
+            removeEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
@@ -104,25 +110,29 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
         if (l->registered_ && l->getType() == EventListener::Type::Custom &&
             static_cast<EventListenerCustom*>(l.get())->eventName_ == eventName)
             doomed.push_back(l.get());
-    for (EventListener* l : doomed) removeEventListener(l);
+    for (EventListener* l : doomed)
+        removeEventListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<RefPtr<EventListener>> copy = listeners_;
-    for (auto& l : copy) removeEventListener(l.get());
+    for (auto& l : copy)
+        removeEventListener(l.get());
     purgeRemoved();
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node) {
     auto it = byNode_.find(node);
     if (it == byNode_.end()) return;
-    for (EventListener* l : it->second) l->paused_ = true;
+    for (EventListener* l : it->second)
+        l->paused_ = true;
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node) {
     auto it = byNode_.find(node);
     if (it == byNode_.end()) return;
-    for (EventListener* l : it->second) l->paused_ = false;
+    for (EventListener* l : it->second)
+        l->paused_ = false;
 }
 
 void EventDispatcher::purgeRemoved() {
@@ -146,9 +156,12 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     std::vector<EventListener*> fixedLow, fixedHigh, graph;
     for (const auto& l : listeners_) {
         if (!l->registered_ || l->getType() != type) continue;
-        if (l->node_) graph.push_back(l.get());
-        else if (l->fixedPriority_ < 0) fixedLow.push_back(l.get());
-        else fixedHigh.push_back(l.get());
+        if (l->node_)
+            graph.push_back(l.get());
+        else if (l->fixedPriority_ < 0)
+            fixedLow.push_back(l.get());
+        else
+            fixedHigh.push_back(l.get());
     }
     auto byPriority = [](const EventListener* a, const EventListener* b) {
         if (a->fixedPriority_ != b->fixedPriority_) return a->fixedPriority_ < b->fixedPriority_;
@@ -173,9 +186,12 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     }
     std::vector<RefPtr<EventListener>> out;
     out.reserve(fixedLow.size() + placed.size() + fixedHigh.size());
-    for (EventListener* l : fixedLow) out.emplace_back(l);
-    for (auto& p : placed) out.emplace_back(p.second);
-    for (EventListener* l : fixedHigh) out.emplace_back(l);
+    for (EventListener* l : fixedLow)
+        out.emplace_back(l);
+    for (auto& p : placed)
+        out.emplace_back(p.second);
+    for (EventListener* l : fixedHigh)
+        out.emplace_back(l);
     return out;
 }
 
@@ -221,8 +237,10 @@ void EventDispatcher::deliverTouch(EventTouch::Phase phase, Touch* touch) {
         for (auto& ref : allAtOnce) {
             auto* l = static_cast<EventListenerTouchAllAtOnce*>(ref.get());
             if (!isActive(l)) continue;
-            if (phase == EventTouch::Phase::Began) l->seen_.push_back(touch);
-            else if (std::find(l->seen_.begin(), l->seen_.end(), touch) == l->seen_.end()) continue;
+            if (phase == EventTouch::Phase::Began)
+                l->seen_.push_back(touch);
+            else if (std::find(l->seen_.begin(), l->seen_.end(), touch) == l->seen_.end())
+                continue;
             event.setCurrentTarget(l->node_);
             const auto& handler = phase == EventTouch::Phase::Began   ? l->onTouchesBegan
                                   : phase == EventTouch::Phase::Moved ? l->onTouchesMoved
@@ -255,8 +273,10 @@ void EventDispatcher::forgetAllTouches(EventListener* listener) {
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!event) return;
-    if (event->getType() == Event::Type::Keyboard) dispatchKeyboard(static_cast<EventKeyboard*>(event));
-    else if (event->getType() == Event::Type::Custom) dispatchCustom(static_cast<EventCustom*>(event));
+    if (event->getType() == Event::Type::Keyboard)
+        dispatchKeyboard(static_cast<EventKeyboard*>(event));
+    else if (event->getType() == Event::Type::Custom)
+        dispatchCustom(static_cast<EventCustom*>(event));
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {

@@ -11,7 +11,9 @@ template <typename T> T* pooled(T* listener) {
 }
 } // namespace
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return pooled(new EventListenerTouchOneByOne()); }
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    return pooled(new EventListenerTouchOneByOne());
+}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() const {
     auto* copy = create();
@@ -27,7 +29,9 @@ bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
     return std::find(claimed_.begin(), claimed_.end(), touch) != claimed_.end();
 }
 
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return pooled(new EventListenerTouchAllAtOnce()); }
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+    return pooled(new EventListenerTouchAllAtOnce());
+}
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() const {
     auto* copy = create();
@@ -38,7 +42,9 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() const {
     return copy;
 }
 
-EventListenerKeyboard* EventListenerKeyboard::create() { return pooled(new EventListenerKeyboard()); }
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    return pooled(new EventListenerKeyboard());
+}
 
 EventListenerKeyboard* EventListenerKeyboard::clone() const {
     auto* copy = create();
@@ -55,6 +61,8 @@ EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
     return listener;
 }
 
-EventListenerCustom* EventListenerCustom::clone() const { return create(eventName_, callback_); }
+EventListenerCustom* EventListenerCustom::clone() const {
+    return create(eventName_, callback_);
+}
 
 } // namespace engine

@@ -12,6 +12,8 @@ Application::~Application() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-Application* Application::getInstance() { return instance_; }
+Application* Application::getInstance() {
+    return instance_;
+}
 
 } // namespace engine

@@ -14,19 +14,33 @@ std::unique_ptr<DeviceBackend>& current() {
 }
 } // namespace
 
-void Device::vibrate(float seconds) { backend().vibrate(seconds); }
-void Device::openURL(const std::string& url) { backend().openURL(url); }
-void Device::endApplication() { backend().endApplication(); }
-void Device::setBackend(std::unique_ptr<DeviceBackend> b) { current() = b ? std::move(b) : std::make_unique<DesktopDevice>(); }
-DeviceBackend& Device::backend() { return *current(); }
+void Device::vibrate(float seconds) {
+    backend().vibrate(seconds);
+}
+void Device::openURL(const std::string& url) {
+    backend().openURL(url);
+}
+void Device::endApplication() {
+    backend().endApplication();
+}
+void Device::setBackend(std::unique_ptr<DeviceBackend> b) {
+    current() = b ? std::move(b) : std::make_unique<DesktopDevice>();
+}
+DeviceBackend& Device::backend() {
+    return *current();
+}
 
-void DesktopDevice::vibrate(float seconds) { Log::debug("vibrate %.2f s", seconds); }
+void DesktopDevice::vibrate(float seconds) {
+    Log::debug("vibrate %.2f s", seconds);
+}
 
 void DesktopDevice::openURL(const std::string& url) {
     Log::debug("open url %s", url.c_str());
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_OpenURL(url.c_str()) != 0) Log::error("open url failed: %s", SDL_GetError());
 }
 
-void DesktopDevice::endApplication() { Director::getInstance()->end(); }
+void DesktopDevice::endApplication() {
+    Director::getInstance()->end();
+}
 
 } // namespace engine

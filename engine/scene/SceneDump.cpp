@@ -24,7 +24,8 @@ std::string number(float v) {
 std::string SceneDump::className(const Node& node) {
     const char* mangled = typeid(node).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
     size_t pos = name.rfind("::");
     return pos == std::string::npos ? name : name.substr(pos + 2);
@@ -34,11 +35,21 @@ std::string SceneDump::escape(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -75,7 +86,8 @@ std::string SceneDump::nodeToJson(Node& node, int indent) {
     };
     node.addDumpFields(fields);
     std::string out = "{\n";
-    for (const auto& f : fields) out += in + escape(f.first) + ": " + f.second + ",\n";
+    for (const auto& f : fields)
+        out += in + escape(f.first) + ": " + f.second + ",\n";
     out += in + "\"children\": [";
     const auto& kids = node.getChildren();
     for (size_t i = 0; i < kids.size(); ++i) {
@@ -114,7 +126,8 @@ void SceneDump::forEach(Node* root, const std::function<void(Node*)>& fn) {
     root->sortAllChildren();
     fn(root);
     std::vector<Node*> kids = root->getChildren();
-    for (Node* child : kids) forEach(child, fn);
+    for (Node* child : kids)
+        forEach(child, fn);
 }
 
 std::vector<Node*> SceneDump::findAll(Node* root, const std::function<bool(Node*)>& match) {

@@ -85,7 +85,9 @@ void Scheduler::unschedule(const std::string& key, void* target) {
     }
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const { return findTimer(key, target) != nullptr; }
+bool Scheduler::isScheduled(const std::string& key, void* target) const {
+    return findTimer(key, target) != nullptr;
+}
 
 void Scheduler::scheduleUpdate(void* target, SchedulerFunc fn, bool paused) {
     TargetEntry& entry = entryFor(target, paused);
@@ -115,7 +117,8 @@ bool Scheduler::isUpdateScheduled(void* target) const {
 void Scheduler::unscheduleAllForTarget(void* target) {
     auto it = targets_.find(target);
     if (it == targets_.end()) return;
-    for (Timer* t : it->second->timers) t->dead = true;
+    for (Timer* t : it->second->timers)
+        t->dead = true;
     if (it->second->update) it->second->update->dead = true;
     // Retire the entry so a new object at the same address starts with a fresh one.
     retired_.push_back(std::move(it->second));
@@ -124,8 +127,10 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : timers_) t->dead = true;
-    for (auto& u : updates_) u->dead = true;
+    for (auto& t : timers_)
+        t->dead = true;
+    for (auto& u : updates_)
+        u->dead = true;
     needsSweep_ = true;
     if (updating_ == 0) sweep();
 }
@@ -203,8 +208,7 @@ void Scheduler::sweep() {
         if (e.update && e.update->dead) e.update = nullptr;
         it = (e.timers.empty() && !e.update) ? targets_.erase(it) : std::next(it);
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }),
-                  timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }), timers_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->dead; }),
                    updates_.end());
     retired_.clear();

@@ -32,8 +32,8 @@ public:
     Scheduler();
     ~Scheduler();
 
-    void schedule(SchedulerFunc fn, void* target, const std::string& key, float interval, unsigned repeat,
-                  float delay, bool paused);
+    void schedule(SchedulerFunc fn, void* target, const std::string& key, float interval, unsigned repeat, float delay,
+                  bool paused);
     void unschedule(const std::string& key, void* target);
     bool isScheduled(const std::string& key, void* target) const;
 

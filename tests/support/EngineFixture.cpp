@@ -44,19 +44,26 @@ void EngineTest::TearDown() {
 
 engine::Scene* EngineTest::runScene(engine::Scene* scene) {
     Director* d = Director::getInstance();
-    if (d->getRunningScene()) d->replaceScene(scene);
-    else d->runWithScene(scene);
+    if (d->getRunningScene())
+        d->replaceScene(scene);
+    else
+        d->runWithScene(scene);
     step();
     return scene;
 }
 
-engine::Scene* EngineTest::runEmptyScene() { return runScene(engine::Scene::create()); }
-
-void EngineTest::step(int frames) {
-    for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(kDt);
+engine::Scene* EngineTest::runEmptyScene() {
+    return runScene(engine::Scene::create());
 }
 
-void EngineTest::stepSeconds(float seconds) { step(static_cast<int>(seconds / kDt + 0.5f)); }
+void EngineTest::step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Director::getInstance()->mainLoop(kDt);
+}
+
+void EngineTest::stepSeconds(float seconds) {
+    step(static_cast<int>(seconds / kDt + 0.5f));
+}
 
 void EngineTest::tap(float x, float y) {
     touchDown(0, x, y);
@@ -93,7 +100,9 @@ void EngineTest::pressBack() {
     step();
 }
 
-void EngineTest::drainPool() { engine::AutoreleasePool::getInstance().drain(); }
+void EngineTest::drainPool() {
+    engine::AutoreleasePool::getInstance().drain();
+}
 
 engine::Node* EngineTest::findByName(const std::string& name) {
     return engine::SceneDump::findByName(Director::getInstance()->getRunningScene(), name);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/Geometry.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/Geometry.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/HostBridge.h"
 

@@ -31,11 +31,26 @@ public:
         s->autorelease();
         return s;
     }
-    void onEnter() override { note("enter"); Scene::onEnter(); }
-    void onEnterTransitionDidFinish() override { note("finish"); Scene::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { note("exitStart"); Scene::onExitTransitionDidStart(); }
-    void onExit() override { note("exit"); Scene::onExit(); }
-    void cleanup() override { note("cleanup"); Scene::cleanup(); }
+    void onEnter() override {
+        note("enter");
+        Scene::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        note("finish");
+        Scene::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        note("exitStart");
+        Scene::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        note("exit");
+        Scene::onExit();
+    }
+    void cleanup() override {
+        note("cleanup");
+        Scene::cleanup();
+    }
     int updates = 0;
     void update(float) override { updates++; }
 
@@ -72,9 +87,9 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopBringsItBack) {
     EXPECT_EQ(map->updates, before) << "the covered scene's schedules are paused";
     d()->popScene();
     step();
-    EXPECT_EQ(hooks, (std::vector<std::string>{"map:exitStart", "map:exit", "shop:enter", "shop:finish",
-                                                "shop:exitStart", "shop:exit", "shop:cleanup", "map:enter",
-                                                "map:finish"}));
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"map:exitStart", "map:exit", "shop:enter", "shop:finish", "shop:exitStart",
+                                        "shop:exit", "shop:cleanup", "map:enter", "map:finish"}));
     step(2);
     EXPECT_GT(map->updates, before);
 }
@@ -90,7 +105,7 @@ TEST_F(DirectorTest, PopToRootThenReplaceExitsEachSceneOnce) {
     EXPECT_EQ(d()->getSceneStackDepth(), 1u);
     EXPECT_EQ(d()->getRunningScene()->getName(), "battle");
     EXPECT_EQ(hooks, (std::vector<std::string>{"brief:exitStart", "brief:exit", "brief:cleanup", "title:cleanup",
-                                                "battle:enter", "battle:finish"}));
+                                               "battle:enter", "battle:finish"}));
 }
 
 TEST_F(DirectorTest, ReplacedSceneIsNotSteppedAgainAfterTheFrameThatAskedForIt) {
@@ -99,10 +114,12 @@ TEST_F(DirectorTest, ReplacedSceneIsNotSteppedAgainAfterTheFrameThatAskedForIt) 
     loading->scheduleUpdate();
     step();
     int seen = 0;
-    loading->schedule([&](float) {
-        seen++;
-        d()->replaceScene(HookScene::make("title"));
-    }, "once");
+    loading->schedule(
+        [&](float) {
+            seen++;
+            d()->replaceScene(HookScene::make("title"));
+        },
+        "once");
     step(5);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(d()->getRunningScene()->getName(), "title");

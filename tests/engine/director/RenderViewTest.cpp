@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RenderViewFit,
                                            FitCase{1138, 640, 1200, ResolutionPolicy::ShowAll, 1200},
                                            FitCase{2400, 1080, 1200, ResolutionPolicy::ShowAll, 1200}),
                          [](const ::testing::TestParamInfo<FitCase>& info) {
-                             return std::to_string(int(info.param.frameW)) + "x" + std::to_string(int(info.param.frameH));
+                             return std::to_string(int(info.param.frameW)) + "x" +
+                                    std::to_string(int(info.param.frameH));
                          });
 
 TEST(RenderViewTest, ShowAllMapsWindowPixelsThroughTheLetterbox) {

@@ -59,8 +59,7 @@ TEST_F(EventDispatcherTest, TopmostDrawnListenerIsAskedFirst) {
     listen(tieSecond, "tie2", false, false);
     listen(behind, "behind", false, false);
     tap(10, 10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"high:began", "behind:began", "tie2:began", "tie1:began",
-                                                "low:began"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"high:began", "behind:began", "tie2:began", "tie1:began", "low:began"}));
 }
 
 TEST_F(EventDispatcherTest, SwallowIsReadAfterEveryPhase) {

@@ -30,9 +30,11 @@ TEST_F(HostBridgeTest, RewardsFromHostThreadsReachTheHandlerOnTheEngineThread) {
     std::vector<std::thread> hosts;
     for (int t = 0; t < 4; ++t)
         hosts.emplace_back([] {
-            for (int i = 0; i < 50; ++i) engine::HostBridge::deliverReward(2);
+            for (int i = 0; i < 50; ++i)
+                engine::HostBridge::deliverReward(2);
         });
-    for (auto& h : hosts) h.join();
+    for (auto& h : hosts)
+        h.join();
     EXPECT_EQ(calls, 0) << "nothing runs before the next frame";
     step();
     EXPECT_EQ(calls, 200);

@@ -102,8 +102,14 @@ TEST_F(NodeTest, OpacityCascadesOnlyWhereTheParentAsks) {
 TEST_F(NodeTest, LifeCycleCascadesAndActionsWaitForTheStage) {
     struct Probe : Node {
         std::vector<std::string>* log = nullptr;
-        void onEnter() override { log->push_back(getName() + ":enter"); Node::onEnter(); }
-        void onExit() override { log->push_back(getName() + ":exit"); Node::onExit(); }
+        void onEnter() override {
+            log->push_back(getName() + ":enter");
+            Node::onEnter();
+        }
+        void onExit() override {
+            log->push_back(getName() + ":exit");
+            Node::onExit();
+        }
     };
     std::vector<std::string> log;
     engine::Scene* scene = runEmptyScene();

@@ -46,7 +46,8 @@ TEST_P(SchedulerTiming, CallsFallOnTheExpectedFrames) {
     node->schedule(recorder(), c.interval, c.repeat, c.delay, "t");
     step(c.frames);
     std::vector<int> got;
-    for (uint64_t f : calls) got.push_back(static_cast<int>(f - start));
+    for (uint64_t f : calls)
+        got.push_back(static_cast<int>(f - start));
     EXPECT_EQ(got, c.expected);
 }
 

@@ -18,7 +18,6 @@ using engine::RecordingAudioEngine;
 class SoundTest : public testing_support::EngineTest {
 protected:
     void setSwitch(const char* key, int value) { engine::UserDefault::getInstance()->setIntegerForKey(key, value); }
-
 };
 
 TEST_F(SoundTest, EveryEffectPlayerPlaysItsOwnFileOnce) {

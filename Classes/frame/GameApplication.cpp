@@ -5,6 +5,7 @@
 #include "engine/director/RenderView.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
+#include "frame/AppManager.h"
 #include "frame/GameScene.h"
 #include "frame/LoadingScene.h"
 #include "frame/SaveSlot.h"
@@ -55,6 +56,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         director->setRenderView(view);
     }
     applyDesignResolution(view);
+    AppManager::installRewardHandler();
     engine::Scene* loading = LoadingScene::createScene();
     if (!loading) return false;
     director->runWithScene(loading);

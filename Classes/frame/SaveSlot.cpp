@@ -1,6 +1,7 @@
 #include "frame/SaveSlot.h"
 
 #include "engine/store/UserDefault.h"
+#include "frame/AdBridge.h"
 #include "frame/GameManager.h"
 #include "frame/SettingsKeys.h"
 
@@ -21,6 +22,8 @@ bool SaveSlot::start(int slot) {
     const bool fresh = store->getIntegerForKey(keys.slot(), 0) == 0;
     if (fresh) store->setIntegerForKey(keys.gem(), kStartingGems);
     store->setIntegerForKey(keys.slot(), 1);
+    // A video reward that came while no slot was in play goes to the first slot started.
+    AdBridge::shared()->creditPending();
     return fresh;
 }
 

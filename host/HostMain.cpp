@@ -87,6 +87,13 @@ int runMain(int argc, char** argv) {
         std::printf("%s", usage().c_str());
         return 0;
     }
+    if (!options.settingsFile.empty()) {
+        const std::string refused = engine::UserDefault::checkFilePath(options.settingsFile);
+        if (!refused.empty()) {
+            std::fprintf(stderr, "ostrakal: bad --settings %s: %s\n", options.settingsFile.c_str(), refused.c_str());
+            return 2;
+        }
+    }
     configureEngine(options);
     // Headless runs stay silent; the window plays sound unless muted (or no device can be opened).
     if (!options.headless) engine::AudioEngine::set(engine::AudioEngine::createForHost(options.mute));

@@ -1,5 +1,6 @@
 #include "frame/SaveSlot.h"
 
+#include "engine/base/Log.h"
 #include "engine/store/UserDefault.h"
 #include "frame/AdBridge.h"
 #include "frame/GameManager.h"
@@ -19,6 +20,13 @@ bool SaveSlot::start(int slot) {
     const SlotKeys& keys = game->keys();
     if (!keys.valid() || keys.slotNumber() != slot) return false;
     auto* store = engine::UserDefault::getInstance();
+    // A marker of another type (a hand-edited or damaged file) says nothing about the slot: its progress
+    // stays as it is rather than being started over.
+    const engine::Value::Type markerType = store->getTypeForKey(keys.slot());
+    if (markerType != engine::Value::Type::Null && markerType != engine::Value::Type::Integer) {
+        engine::Log::error("save slot %d: %s is not an integer; the slot is left as it is", slot, keys.slot().c_str());
+        return false;
+    }
     const bool fresh = store->getIntegerForKey(keys.slot(), 0) == 0;
     if (fresh) store->setIntegerForKey(keys.gem(), kStartingGems);
     store->setIntegerForKey(keys.slot(), 1);

@@ -1,6 +1,7 @@
 #include "engine/assets/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,11 +60,30 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-bool readWhole(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Reads the whole file in large blocks; on failure `why` names the system error.
+bool readWhole(const std::string& path, std::string& out, std::string* why = nullptr) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return setError(why, std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        out.reserve(static_cast<size_t>(info.st_size));
+    constexpr size_t kBlock = 1 << 16;
+    std::vector<char> block(kBlock);
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, block.data(), kBlock);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = setError(why, std::strerror(errno));
+            break;
+        }
+        if (n == 0) break;
+        out.append(block.data(), static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 bool renameOver(const std::string& from, const std::string& to, std::string* error) {
@@ -73,7 +93,9 @@ bool renameOver(const std::string& from, const std::string& to, std::string* err
 
 bool copyAtomically(const std::string& from, const std::string& to, std::string* error) {
     std::string data;
-    if (!readWhole(from, data)) return setError(error, formatString("cannot read %s", from.c_str()));
+    std::string why;
+    if (!readWhole(from, data, &why))
+        return setError(error, formatString("cannot read %s: %s", from.c_str(), why.c_str()));
     const std::string tmp = to + ".tmp";
     if (!writeSynced(tmp, data, error)) return false;
     return renameOver(tmp, to, error);
@@ -153,13 +175,20 @@ FileUtils::ReadResult FileUtils::readFile(const std::string& name, std::string& 
         return ReadResult::Rejected;
     }
     std::error_code ec;
-    if (path.empty() || !fs::exists(path, ec)) {
+    const fs::file_status status = path.empty() ? fs::file_status() : fs::status(path, ec);
+    // A failing look-up (no permission on a folder, too many open files) is not a missing file.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        setError(error, "cannot read the file: " + ec.message());
+        return ReadResult::Unreadable;
+    }
+    if (path.empty() || !fs::exists(status)) {
         setError(error, "file not found");
         return ReadResult::Missing;
     }
-    if (!fs::is_regular_file(path, ec) || !readWhole(path, out)) {
+    std::string why = "not a regular file";
+    if (!fs::is_regular_file(status) || !readWhole(path, out, &why)) {
         out.clear();
-        setError(error, "cannot read the file");
+        setError(error, "cannot read the file: " + why);
         return ReadResult::Unreadable;
     }
     return ReadResult::Ok;

@@ -1,6 +1,12 @@
 #include "engine/store/UserDefault.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/assets/FileUtils.h"
@@ -35,6 +41,19 @@ std::string absolutePath(const std::string& path) {
     return ec ? path : full.string();
 }
 
+// Writes go through a symbolic link to the file it names (even one not there yet), so the link stays.
+std::string followLinks(const std::string& path) {
+    constexpr int kMaxLinks = 40;
+    fs::path current(path);
+    std::error_code ec;
+    for (int i = 0; i < kMaxLinks && fs::is_symlink(fs::symlink_status(current, ec)); ++i) {
+        fs::path target = fs::read_symlink(current, ec);
+        if (ec) break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.lexically_normal().string();
+}
+
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -67,15 +86,25 @@ std::unique_ptr<UserDefault> UserDefault::createInMemory() {
 }
 
 std::unique_ptr<UserDefault> UserDefault::createWithFile(const std::string& path) {
-    std::unique_ptr<UserDefault> store(new UserDefault(absolutePath(path)));
+    std::unique_ptr<UserDefault> store(new UserDefault(followLinks(absolutePath(path))));
     store->load();
     return store;
+}
+
+std::string UserDefault::checkFilePath(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(followLinks(absolutePath(path)), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return "cannot look it up: " + ec.message();
+    if (!fs::exists(status) || fs::is_regular_file(status)) return "";
+    if (fs::is_directory(status)) return "it is a folder, not a settings file";
+    return "it is not a regular file";
 }
 
 UserDefault::UserDefault(std::string path) : path_(std::move(path)) {}
 
 UserDefault::~UserDefault() {
     flush();
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 bool UserDefault::lookup(const std::string& key, Value& out) const {
@@ -141,9 +170,20 @@ bool UserDefault::hasKey(const std::string& key) const {
     return values_.count(key) > 0;
 }
 
+Value::Type UserDefault::getTypeForKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_.find(key);
+    return it == values_.end() ? Value::Type::Null : it->second.getType();
+}
+
 bool UserDefault::isDirty() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return dirty_;
+}
+
+bool UserDefault::isSaving() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !path_.empty() && !writeBlocked_;
 }
 
 bool UserDefault::flush() {
@@ -155,23 +195,30 @@ bool UserDefault::flush() {
     }
     if (writeBlocked_) return false;
     std::string error;
-    if (!FileUtils::writeFileAtomically(plist::serialize(Value(values_)), path_, backupPathOf(path_), &error)) {
+    std::string data = plist::serialize(Value(values_));
+    // The backup gets the last contents known to be good, never whatever lies on disk now.
+    if (!lastGood_.empty() && !FileUtils::writeFileAtomically(lastGood_, backupPathOf(path_), "", &error)) {
+        if (!lastWriteFailed_) Log::error("settings: no backup of %s kept: %s", path_.c_str(), error.c_str());
+    }
+    if (!FileUtils::writeFileAtomically(data, path_, "", &error)) {
         if (!lastWriteFailed_) Log::error("settings: cannot write %s: %s", path_.c_str(), error.c_str());
         lastWriteFailed_ = true;
         return false;
     }
+    lastGood_ = std::move(data);
     lastWriteFailed_ = false;
     dirty_ = false;
     return true;
 }
 
-bool UserDefault::loadFrom(const std::string& path, std::string* error) {
+FileUtils::ReadResult UserDefault::loadFrom(const std::string& path, std::string* error) {
     Value root;
-    if (FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root, error) != FileUtils::ReadResult::Ok)
-        return false;
+    auto result = FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root, error);
+    if (result != FileUtils::ReadResult::Ok) return result;
     values_ = std::move(root.asValueMap());
     values_.erase("");
-    return true;
+    lastGood_ = plist::serialize(Value(values_));
+    return result;
 }
 
 // Renames a broken file to the first free "<path>.corrupt[.N]" so that no earlier copy is overwritten.
@@ -187,30 +234,74 @@ bool UserDefault::moveAside(const std::string& path) {
     return false;
 }
 
-// A missing main file with a readable backup (a write cut short) also recovers from the backup. After a
-// recovery the store is dirty, so the next flush writes a good main file again.
+// An advisory lock on "<path>.lock" for the store's life; that file is never renamed, so every game
+// running on the same settings file locks the same file.
+bool UserDefault::takeLock() {
+    const std::string lockPath = path_ + ".lock";
+    lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const int savedErrno = errno;
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+    blockWrites(savedErrno == EWOULDBLOCK ? "another running game uses it"
+                                          : formatString("cannot lock it: %s", std::strerror(savedErrno)).c_str());
+    return false;
+}
+
+void UserDefault::blockWrites(const char* reason) {
+    writeBlocked_ = true;
+    Log::error("settings: %s: %s; this run keeps its changes in memory and does not save", path_.c_str(), reason);
+}
+
+// Only a file that was read and did not parse is corrupt: it is moved aside and the backup takes its place.
+// A file that could not be read at all (no permission, too many open files) is left as it is with its
+// backup, and the run does not save. A missing main file with a readable backup (a write cut short) also
+// recovers from the backup. After a recovery the store is dirty, so the next flush writes a good main file.
 void UserDefault::load() {
     const std::string backup = backupPathOf(path_);
-    std::string error;
-    bool mainExists = fileExists(path_);
-    if (mainExists && loadFrom(path_, &error)) return;
-    if (mainExists) {
-        Log::error("settings: %s is unreadable: %s", path_.c_str(), error.c_str());
-        writeBlocked_ = !moveAside(path_);
-    }
-    if (!fileExists(backup)) {
-        if (mainExists) Log::error("settings: no backup; starting with empty settings");
+    const std::string refused = checkFilePath(path_);
+    if (!refused.empty()) {
+        blockWrites(refused.c_str());
         return;
     }
-    if (loadFrom(backup, &error)) {
+    takeLock();
+    std::string error;
+    const auto main = loadFrom(path_, &error);
+    if (main == FileUtils::ReadResult::Ok) return;
+    if (main == FileUtils::ReadResult::Unreadable || main == FileUtils::ReadResult::Rejected) {
+        if (!writeBlocked_) blockWrites(error.c_str());
+        // The older backup still shows the player's progress, read only.
+        if (checkFilePath(backup).empty()) loadFrom(backup, nullptr);
+        return;
+    }
+    const bool mainBroken = main != FileUtils::ReadResult::Missing;
+    if (mainBroken) {
+        Log::error("settings: %s is unreadable: %s", path_.c_str(), error.c_str());
+        if (!writeBlocked_ && !moveAside(path_)) writeBlocked_ = true;
+    }
+    if (!checkFilePath(backup).empty()) {
+        if (!writeBlocked_) blockWrites(("the backup " + backup + " is not a regular file").c_str());
+        return;
+    }
+    const auto restored = loadFrom(backup, &error);
+    if (restored == FileUtils::ReadResult::Missing) {
+        if (mainBroken) Log::error("settings: no backup; starting with empty settings");
+        return;
+    }
+    if (restored == FileUtils::ReadResult::Ok) {
         Log::error("settings: restored the settings from %s", backup.c_str());
         dirty_ = true;
         return;
     }
+    values_.clear();
+    lastGood_.clear();
+    if (restored == FileUtils::ReadResult::Unreadable) {
+        if (!writeBlocked_) blockWrites(error.c_str());
+        return;
+    }
     Log::error("settings: the backup %s is unreadable too: %s; starting with empty settings", backup.c_str(),
                error.c_str());
-    values_.clear();
-    moveAside(backup);
+    if (!writeBlocked_) moveAside(backup);
 }
 
 } // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 // The settings store: int, bool, float and string values by key, cached in memory in front of a property
 // list file that holds one dictionary. Writes only mark the store dirty; flush() writes the file atomically,
-// keeping the previous good file as "<path>.bak". See docs/settings.md for the file rules.
+// keeping the previous good contents as "<path>.bak". See docs/settings.md for the file rules.
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Value.h"
 
 namespace engine {
@@ -22,8 +23,11 @@ public:
 
     // A store with no file behind it.
     static std::unique_ptr<UserDefault> createInMemory();
-    // A store backed by `path`, loaded now (a missing file is an empty store).
+    // A store backed by `path`, loaded now (a missing file is an empty store). A symbolic link is followed:
+    // the store reads and writes the file it points at.
     static std::unique_ptr<UserDefault> createWithFile(const std::string& path);
+    // Why `path` cannot hold the settings ("" when it can): only a regular file, or nothing yet, can.
+    static std::string checkFilePath(const std::string& path);
 
     // A dirty store writes itself out before it goes.
     ~UserDefault();
@@ -43,10 +47,15 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const;
+    // The type the value under `key` was stored as; Null when there is none.
+    Value::Type getTypeForKey(const std::string& key) const;
 
     // Writes the file when something changed since the last write; true when nothing is left unwritten.
     bool flush();
     bool isDirty() const;
+    // False when this run keeps its changes in memory only: the file could not be read, is not a regular
+    // file, or another running game holds it.
+    bool isSaving() const;
     // The backing file, "" for an in-memory store.
     const std::string& getFilePath() const { return path_; }
 
@@ -57,13 +66,21 @@ private:
     void store(const std::string& key, Value value);
 
     void load();
-    bool loadFrom(const std::string& path, std::string* error);
+    // Ok, or why `path` gave no dictionary; on Ok the values and the known good contents are replaced.
+    FileUtils::ReadResult loadFrom(const std::string& path, std::string* error);
     bool moveAside(const std::string& path);
+    bool takeLock();
+    void blockWrites(const char* reason);
 
     std::string path_;
     ValueMap values_;
+    // The contents last read from or written to the file: the next write keeps them as the backup, so a
+    // file damaged on disk during the run never replaces a good backup.
+    std::string lastGood_;
+    int lockFd_ = -1;
     bool dirty_ = false;
-    // Set when a broken file could not be moved aside: writing would destroy it.
+    // Set when writing could destroy data: a file that could not be read or moved aside, a path that is not
+    // a regular file, a file another running game holds.
     bool writeBlocked_ = false;
     // Logs a failing write once, not once per frame.
     bool lastWriteFailed_ = false;

@@ -1,7 +1,11 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -246,6 +250,142 @@ TEST_F(UserDefaultFileTest, DefaultInstanceUsesTheConfiguredFile) {
     UserDefault::setDefaultFilePath("");
     EXPECT_EQ(readMap(path_).at("level"), Value(3));
     EXPECT_EQ(UserDefault::getInstance()->getFilePath(), "");
+}
+
+// A file that exists but cannot be read (here: no file descriptor left, one EMFILE) is no corrupt file:
+// both it and its backup stay as they are, the run goes on from memory, and nothing is written over them.
+TEST_F(UserDefaultFileTest, UnreadableFileIsAnErrorThatKeepsBothFilesAndDoesNotSave) {
+    writeTwoGenerations();
+    const std::string main = slurp(path_), backup = slurp(path_ + ".bak");
+    log_.clear();
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int firstFree = ::dup(0);
+    ASSERT_GE(firstFree, 0);
+    ::close(firstFree);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(firstFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    auto store = UserDefault::createWithFile(path_);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    EXPECT_FALSE(store->isSaving());
+    EXPECT_EQ(log_.size(), 1u) << "one clear line";
+    store->setIntegerForKey("Slot1_Gem", 5);
+    EXPECT_FALSE(store->flush());
+    store.reset();
+    EXPECT_EQ(slurp(path_), main);
+    EXPECT_EQ(slurp(path_ + ".bak"), backup);
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt"));
+
+    // The next run reads the newest progress.
+    EXPECT_EQ(UserDefault::createWithFile(path_)->getIntegerForKey("Slot1_Gem"), 200);
+}
+
+// A folder, a FIFO or a device node is no settings file: refused, never renamed and never written.
+TEST_F(UserDefaultFileTest, OnlyARegularFileOrNothingIsUsed) {
+    struct Case {
+        const char* label;
+        std::function<bool(const std::string&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"folder", [](const std::string& p) { return fs::create_directory(p); }, fs::file_type::directory},
+        {"fifo", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, fs::file_type::fifo},
+        // The null device's numbers; only a privileged run may make one.
+        {"device", [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = (dir_ / c.label).string();
+        if (!c.make(path)) continue;
+        EXPECT_NE(UserDefault::checkFilePath(path), "");
+        log_.clear();
+        auto store = UserDefault::createWithFile(path);
+        EXPECT_FALSE(store->isSaving());
+        EXPECT_FALSE(log_.empty());
+        store->setIntegerForKey("Slot1_Gem", 1);
+        EXPECT_FALSE(store->flush());
+        store.reset();
+        EXPECT_EQ(fs::symlink_status(path).type(), c.type);
+        for (const char* suffix : {".corrupt", ".bak", ".tmp"})
+            EXPECT_FALSE(fs::exists(path + suffix)) << suffix;
+    }
+    EXPECT_EQ(UserDefault::checkFilePath(path_), "") << "an absent file is a first run";
+}
+
+// A link stays a link: the store reads and writes the file it points at, even one not there yet.
+TEST_F(UserDefaultFileTest, SymbolicLinkIsWrittenThroughToItsTarget) {
+    const fs::path target = dir_ / "real" / "settings.plist";
+    fs::create_directories(target.parent_path());
+    const std::string link = (dir_ / "link.plist").string();
+    fs::create_symlink(fs::path("real") / "settings.plist", link);
+
+    auto store = UserDefault::createWithFile(link);
+    EXPECT_EQ(store->getFilePath(), target.string());
+    store->setIntegerForKey("Slot1_Gem", 7);
+    ASSERT_TRUE(store->flush());
+    store->setIntegerForKey("Slot1_Gem", 8);
+    ASSERT_TRUE(store->flush());
+    store.reset();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readMap(target.string()).at("Slot1_Gem"), Value(8));
+    EXPECT_EQ(readMap(target.string() + ".bak").at("Slot1_Gem"), Value(7));
+    EXPECT_EQ(UserDefault::createWithFile(link)->getIntegerForKey("Slot1_Gem"), 8);
+}
+
+// A main file damaged on disk while the game runs is never copied over the good backup.
+TEST_F(UserDefaultFileTest, BackupKeepsTheLastGoodContentsNotWhatIsOnDisk) {
+    auto store = UserDefault::createWithFile(path_);
+    store->setIntegerForKey("Slot1_Gem", 100);
+    ASSERT_TRUE(store->flush());
+    store->setIntegerForKey("Slot1_Gem", 200);
+    ASSERT_TRUE(store->flush());
+    overwrite(path_, "<plist><dict><key>Slot1_Gem</key>");
+    store->setIntegerForKey("Slot1_Gem", 300);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(readMap(path_ + ".bak").at("Slot1_Gem"), Value(200));
+    EXPECT_EQ(readMap(path_).at("Slot1_Gem"), Value(300));
+}
+
+// A second game on the same file reads it but saves nothing while the first one runs.
+TEST_F(UserDefaultFileTest, SecondStoreOnALockedFileRunsWithoutSaving) {
+    auto first = UserDefault::createWithFile(path_);
+    first->setIntegerForKey("Slot1_Gem", 10);
+    ASSERT_TRUE(first->flush());
+
+    log_.clear();
+    auto second = UserDefault::createWithFile(path_);
+    EXPECT_EQ(second->getIntegerForKey("Slot1_Gem"), 10);
+    EXPECT_FALSE(second->isSaving());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("another running game"), std::string::npos) << log_[0];
+    second->setIntegerForKey("Slot1_Gem", 99);
+    EXPECT_FALSE(second->flush());
+
+    first->setIntegerForKey("Slot1_Gem", 11);
+    EXPECT_TRUE(first->flush());
+    second.reset();
+    first.reset();
+    EXPECT_EQ(readMap(path_).at("Slot1_Gem"), Value(11));
+    EXPECT_TRUE(UserDefault::createWithFile(path_)->isSaving()) << "the lock goes with its store";
+}
+
+// Files larger than one read block round-trip and are kept as the backup intact.
+TEST_F(UserDefaultFileTest, LargeFileIsReadAndBackedUpWhole) {
+    const std::string big((3 << 16) + 123, 'g');
+    {
+        auto store = UserDefault::createWithFile(path_);
+        store->setStringForKey("blob", big);
+        ASSERT_TRUE(store->flush());
+    }
+    auto store = UserDefault::createWithFile(path_);
+    EXPECT_EQ(store->getStringForKey("blob"), big);
+    store->setIntegerForKey("Slot1_Gem", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(readMap(path_ + ".bak").at("blob"), Value(big));
 }
 
 } // namespace

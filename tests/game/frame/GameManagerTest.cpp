@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,25 @@ TEST_F(GameManagerTest, StartingASlotGivesTwentyGemsOnce) {
     EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem", 0), 3);
     EXPECT_EQ(GameManager::getInstance()->gemKey, "Slot1_Gem");
     EXPECT_FALSE(SaveSlot::start(0));
+}
+
+// A marker of the wrong type (hand-edited, damaged) is logged and the slot kept, never started over.
+TEST_F(GameManagerTest, SlotMarkerOfTheWrongTypeLeavesTheSlotAsItIs) {
+    const std::function<void()> markers[] = {
+        [this] { store()->setStringForKey("Slot1", "yes"); },
+        [this] { store()->setFloatForKey("Slot1", 0.5f); },
+        [this] { store()->setBoolForKey("Slot1", true); },
+    };
+    for (const auto& setMarker : markers) {
+        setMarker();
+        store()->setIntegerForKey("Slot1_Gem", 77);
+        const engine::Value::Type type = store()->getTypeForKey("Slot1");
+        const size_t linesBefore = capturedLog().size();
+        EXPECT_FALSE(SaveSlot::start(1));
+        EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem"), 77);
+        EXPECT_EQ(store()->getTypeForKey("Slot1"), type);
+        EXPECT_EQ(capturedLog().size(), linesBefore + 1);
+    }
 }
 
 TEST_F(GameManagerTest, DeletingASlotClearsAllItsValuesAndNothingElse) {

@@ -15,6 +15,7 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
+#include "frame/StoredCounts.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
@@ -355,6 +356,7 @@ void BaseMap::addMonsters(float) {
             if (!monster) continue;
             addChild(monster, monster->getLocalZOrder());
             gm->monsters.pushBack(monster);
+            ++monstersSpawned;
         }
         ++groupIndex;
         return;
@@ -417,22 +419,30 @@ void BaseMap::victory() {
     engine::UserDefault* ud = settings();
     const int L = getLevel();
     const std::string recordKey = keys.levelStar(L);
-    const int previous = ud->getIntegerForKey(recordKey, 0);
-    if (previous == 0) ud->setIntegerForKey(keys.newDown(), L + 1);
+    // Stored counts are clamped as read and added with saturation: the file may hold any integer.
+    using SC = StoredCounts;
+    const int previous = SC::read(recordKey, 0, SC::kMaxLevelStars);
+    // A battle in which no monster came is no result: nothing is recorded or paid.
+    const bool counts = monstersSpawned > 0;
+    if (!counts) engine::Log::error("level %d: won without a single monster; no result is recorded", L);
+    if (counts && previous == 0) ud->setIntegerForKey(keys.newDown(), L + 1);
 
-    const int stars = starValue(battleDifficulty, gm->life);
+    const int stars = counts ? starValue(battleDifficulty, gm->life) : 0;
     if (stars > previous) {
-        ud->setIntegerForKey(keys.star(), ud->getIntegerForKey(keys.star(), 0) + (stars - previous));
+        const int gained = stars - previous;
+        ud->setIntegerForKey(keys.star(),
+                             SC::addClamped(SC::read(keys.star(), 0, SC::kMaxStarTotal), gained, 0, SC::kMaxStarTotal));
         ud->setIntegerForKey(recordKey, stars);
-        ud->setIntegerForKey(keys.starLeft(), ud->getIntegerForKey(keys.starLeft(), 0) + (stars - previous));
+        ud->setIntegerForKey(keys.starLeft(), SC::addClamped(SC::read(keys.starLeft(), 0, SC::kMaxStarTotal), gained, 0,
+                                                             SC::kMaxStarTotal));
     }
 
-    const int gemsBefore = ud->getIntegerForKey(keys.gem(), 0);
-    const int gemTaken = ud->getIntegerForKey(keys.gemTaken(L), 0);
+    const int gemsBefore = SC::read(keys.gem(), 0, SC::kMaxGems);
+    const int gemTaken = SC::read(keys.gemTaken(L), 0, SC::kMaxGemTaken);
     ELOG("last, is gem taken %d", gemTaken);
     const int award = gemAward(battleDifficulty);
-    const bool paid = award > 0 && isGemAwardPaid(battleDifficulty, gemTaken);
-    if (paid) ud->setIntegerForKey(keys.gem(), gemsBefore + award);
+    const bool paid = counts && award > 0 && isGemAwardPaid(battleDifficulty, gemTaken);
+    if (paid) ud->setIntegerForKey(keys.gem(), SC::addClamped(gemsBefore, award, 0, SC::kMaxGems));
 
     Victory* panel = Victory::createVictory(stars, award, gemsBefore, paid, battleDifficulty, L);
     clearTouchLayer();

@@ -142,6 +142,8 @@ protected:
     int startGold = 0;
     int startLife = 0;
     int groupIndex = 0;
+    // Monsters this battle put on the map; a win with none records nothing.
+    int monstersSpawned = 0;
     WaveTable waves;
     RouteTable paths;
     engine::Size winSize;

@@ -10,6 +10,7 @@
 #include "frame/LoadingScene.h"
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
+#include "frame/StoredCounts.h"
 #include "frame/WelcomeScene.h"
 
 namespace {
@@ -72,7 +73,8 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     auto* store = engine::UserDefault::getInstance();
-    const int count = (store->getIntegerForKey(SettingsKeys::kEnterForeground, 0) + 1) % 3;
+    // Read back within its cycle of three, so a stored INT_MAX cannot overflow the step.
+    const int count = (StoredCounts::read(SettingsKeys::kEnterForeground, 0, 2) + 1) % 3;
     store->setIntegerForKey(SettingsKeys::kEnterForeground, count);
     engine::Log::debug("hackyhack: enter foreground count -> %d", count);
 }

@@ -17,6 +17,7 @@
 #include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
 #include "frame/SoundManager.h"
+#include "frame/StoredCounts.h"
 #include "hud/GameOption.h"
 #include "hud/PressButton.h"
 #include "hud/TouchShield.h"
@@ -137,10 +138,9 @@ void PlayerStateMenu::buildLayout() {
     backpackPanel->setVisible(false);
     addChild(backpackPanel, -1);
 
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
     for (int i = 0; i < kItemCount; ++i) {
         const std::string countKey = gameManager->keys().shop(i);
-        const int count = settings->getIntegerForKey(countKey, 0);
+        const int count = StoredCounts::read(countKey, 0, StoredCounts::kMaxItems);
         itemFrameName =
             engine::formatString(count >= 1 ? "backPack_icons_000%d.png" : "backPack_icons_off_000%d.png", i + 1);
         engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(itemFrameName);

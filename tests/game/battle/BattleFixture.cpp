@@ -45,6 +45,7 @@ bool TestMap::loadLevelFiles() {
 }
 
 BaseMonster* TestMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
+    if (makeNone) return nullptr;
     ++monstersMade;
     typesMade.push_back(entry.getType());
     const MonsterStats& stats = MonsterRoster::kRows[0];

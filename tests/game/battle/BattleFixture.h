@@ -21,6 +21,8 @@ public:
                            unsigned runningFlags = ~0u);
 
     int monstersMade = 0;
+    // When set, every entry makes nothing, as an entry whose kind is not built.
+    bool makeNone = false;
     std::vector<int> typesMade;
     // When set, maps made afterwards place a hero at kHeroHome through the map's hero step, as if every
     // hero class existed; the hero's kind number becomes its tag.

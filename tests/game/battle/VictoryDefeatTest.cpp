@@ -1,11 +1,14 @@
 // The end of a battle: a win records stars, unlock and gems in the slot and shows the victory panel; the
 // lives running out while a wave runs shows the defeat panel and records nothing.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "battle/TouchLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
+#include "frame/StoredCounts.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace battle_test {
@@ -96,6 +99,53 @@ TEST_F(VictoryDefeatTest, GemsArePaidOncePerModeAndAHarderModePaysAfterAnEasierO
         EXPECT_EQ(slotInt(keys().gemTaken(kLevel)), c.takenAfter);
         EXPECT_EQ(findVictory()->isAwardPaid(), c.gemsAdded > 0);
     }
+}
+
+// Whatever integers the file holds, a win adds to counts clamped to their ranges, with saturation: no
+// overflow, no fourth star from a record of -1, no gems above the cap.
+TEST_F(VictoryDefeatTest, StoredCountsAreClampedAndAddedWithSaturation) {
+    constexpr int kStarCap = StoredCounts::kMaxStarTotal, kGemCap = StoredCounts::kMaxGems;
+    struct Case {
+        int mode, record, total, left, gems;
+        int recordAfter, totalAfter, leftAfter, gemsAfter;
+    };
+    const Case cases[] = {
+        {0, -1, 0, 0, 0, 3, 3, 3, 0},
+        {2, 0, INT_MAX, INT_MAX, INT_MAX, 5, kStarCap, kStarCap, kGemCap},
+        {1, INT_MIN, INT_MIN, -5, -100, 4, 4, 4, 5},
+        {0, 99, 7, 7, 3, 99, 7, 7, 3},
+        {1, 2, kStarCap - 1, 0, kGemCap - 2, 4, kStarCap, 2, kGemCap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " record " << c.record << " total " << c.total);
+        store()->setIntegerForKey(keys().levelStar(kLevel), c.record);
+        store()->setIntegerForKey(keys().star(), c.total);
+        store()->setIntegerForKey(keys().starLeft(), c.left);
+        store()->setIntegerForKey(keys().gem(), c.gems);
+        store()->deleteValueForKey(keys().gemTaken(kLevel));
+        winWith(c.mode, 20);
+        EXPECT_EQ(slotInt(keys().levelStar(kLevel)), c.recordAfter);
+        EXPECT_EQ(slotInt(keys().star()), c.totalAfter);
+        EXPECT_EQ(slotInt(keys().starLeft()), c.leftAfter);
+        EXPECT_EQ(slotInt(keys().gem()), c.gemsAfter);
+    }
+}
+
+// Waves that put no monster on the map end in a win that records nothing and pays nothing.
+TEST_F(VictoryDefeatTest, AWinWithoutASingleMonsterRecordsNothing) {
+    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}}), 2));
+    map->makeNone = true;
+    store()->setIntegerForKey(keys().gem(), 7);
+    tapFlag(0);
+    tapFlag(0);
+    stepUntil([&] { return findVictory() != nullptr; }, 5);
+    ASSERT_NE(findVictory(), nullptr);
+    EXPECT_EQ(findVictory()->getStars(), 0);
+    EXPECT_FALSE(findVictory()->isAwardPaid());
+    EXPECT_FALSE(store()->hasKey(keys().levelStar(kLevel)));
+    EXPECT_FALSE(store()->hasKey(keys().newDown()));
+    EXPECT_FALSE(store()->hasKey(keys().star()));
+    EXPECT_EQ(slotInt(keys().gem()), 7);
 }
 
 TEST_F(VictoryDefeatTest, AWinClearsTheTouchLayerAndStopsTheClocks) {

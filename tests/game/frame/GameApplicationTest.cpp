@@ -1,4 +1,6 @@
+#include <climits>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,18 @@ TEST_F(GameApplicationTest, ForegroundCountsModuloThreeAndBackgroundOnlyStopsThe
         EXPECT_TRUE(Director::getInstance()->isAnimating());
         EXPECT_EQ(store->getIntegerForKey("enterForeground", -1), expected);
         EXPECT_TRUE(logContains("hackyhack: enter foreground count -> " + std::to_string(expected)));
+    }
+}
+
+// Any stored value, even one at the integer limits, steps into the cycle of three without overflow.
+TEST_F(GameApplicationTest, ForegroundCounterOutOfRangeIsReadWithinItsCycle) {
+    auto app = GameApplication::nativeEntry();
+    ASSERT_NE(app, nullptr);
+    auto* store = engine::UserDefault::getInstance();
+    for (auto [stored, expected] : {std::pair{INT_MAX, 0}, {INT_MIN, 1}, {-7, 1}}) {
+        store->setIntegerForKey("enterForeground", stored);
+        app->applicationWillEnterForeground();
+        EXPECT_EQ(store->getIntegerForKey("enterForeground", -1), expected) << stored;
     }
 }
 

@@ -1,8 +1,11 @@
 #include "battle/LevelData.h"
 
+#include <cmath>
+
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "monsters/MonsterFactory.h"
 
 using engine::FileUtils;
 using engine::Value;
@@ -51,17 +54,32 @@ bool readDictionary(const std::string& file, Value& root) {
     return false;
 }
 
-// Reads one path's points; false when a point is not a dictionary with scalar "x" and "y".
-bool readPath(const Value& value, int level, MonsterPath& out) {
-    if (value.getType() != Value::Type::Vector) return false;
-    for (const Value& pointValue : value.asValueVector()) {
-        if (pointValue.getType() != Value::Type::Map) return false;
-        const Value* x = scalarAt(pointValue.asValueMap(), "x");
-        const Value* y = scalarAt(pointValue.asValueMap(), "y");
-        if (!x || !y) return false;
-        out.push_back(LevelData::toMapPoint(level, x->asFloat(), y->asFloat()));
+// Reads one path's points and checks each of them. Returns "" for a path a monster can walk to its end,
+// else the fault: a point that is not a dictionary of finite scalar "x" and "y" within the map and its
+// margin, fewer than two points, or two equal consecutive points (the walk would end there).
+std::string readPath(const Value& value, int level, MonsterPath& out) {
+    if (value.getType() != Value::Type::Vector) return "is not an array of points";
+    const ValueVector& points = value.asValueVector();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Value& pointValue = points[i];
+        const Value* x = pointValue.getType() == Value::Type::Map ? scalarAt(pointValue.asValueMap(), "x") : nullptr;
+        const Value* y = pointValue.getType() == Value::Type::Map ? scalarAt(pointValue.asValueMap(), "y") : nullptr;
+        if (!x || !y) return engine::formatString("point %zu is not a dictionary with \"x\" and \"y\"", i);
+        const double fx = x->asDouble(), fy = y->asDouble();
+        // Bounded before any scaling, so the conversion to map points stays in range.
+        if (!std::isfinite(fx) || !std::isfinite(fy) || std::fabs(fx) > LevelData::kMaxFileCoordinate ||
+            std::fabs(fy) > LevelData::kMaxFileCoordinate)
+            return engine::formatString("point %zu is not a usable number", i);
+        const engine::Vec2 p = LevelData::toMapPoint(level, static_cast<float>(fx), static_cast<float>(fy));
+        if (!LevelData::isOnMap(p))
+            return engine::formatString("point %zu (%g, %g) lies off the map", i, static_cast<double>(p.x),
+                                        static_cast<double>(p.y));
+        if (!out.empty() && out.back() == p)
+            return engine::formatString("points %zu and %zu are equal; the walk would end there", i - 1, i);
+        out.push_back(p);
     }
-    return true;
+    if (out.size() < 2) return "needs two points or more";
+    return "";
 }
 
 } // namespace
@@ -107,8 +125,27 @@ bool LevelData::load(int level, int difficulty) {
         clear();
         return false;
     }
-    dropUnwalkableEntries(waveFileName(fileLevel(level), difficulty));
+    const std::string waveFile = waveFileName(fileLevel(level), difficulty);
+    dropUnwalkableEntries(waveFile);
+    if (countSpawnableEntries() == 0) {
+        logFault(waveFile, "no entry of the waves played can bring a monster");
+        clear();
+        return false;
+    }
     return true;
+}
+
+int LevelData::countSpawnableEntries() const {
+    int count = 0;
+    for (size_t w = 0; w < waves.size() && w < static_cast<size_t>(waveCount); ++w)
+        for (const WaveGroup& group : waves[w])
+            for (const GroupMonster& entry : group)
+                if (MonsterFactory::isSpawnable(entry.getType())) ++count;
+    return count;
+}
+
+bool LevelData::isOnMap(engine::Vec2 p) {
+    return p.x >= -kMapMargin && p.x <= kMapWidth + kMapMargin && p.y >= -kMapMargin && p.y <= kMapHeight + kMapMargin;
 }
 
 bool LevelData::loadRoutes(int level) {
@@ -133,13 +170,9 @@ bool LevelData::loadRoutes(int level) {
             const ValueVector& pathValues = roadValue.asValueVector();
             for (size_t p = 0; p < pathValues.size(); ++p) {
                 MonsterPath path;
-                if (!readPath(pathValues[p], fl, path)) {
-                    logFault(file,
-                             engine::formatString("road %zu path %zu is not an array of x/y points; skipped", r, p));
-                    path.clear();
-                } else if (!isWalkable(path)) {
-                    logFault(file, engine::formatString(
-                                       "road %zu path %zu needs two points with distinct first two; skipped", r, p));
+                const std::string fault = readPath(pathValues[p], fl, path);
+                if (!fault.empty()) {
+                    logFault(file, engine::formatString("road %zu path %zu %s; skipped", r, p, fault.c_str()));
                     path.clear();
                 } else {
                     anyWalkable = true;
@@ -178,7 +211,8 @@ bool LevelData::loadWaves(int level, int difficulty) {
     }
     const int goldValue = gold->asInt(), lifeValue = life->asInt();
     int count = wave->asInt();
-    if (goldValue < 0 || lifeValue < 1 || count < 1) {
+    if (goldValue < 0 || goldValue > kMaxStartGold || lifeValue < 1 || lifeValue > kMaxLives || count < 1 ||
+        count > kMaxWaves) {
         logFault(file, engine::formatString("bad numbers: gold %d, life %d, wave %d", goldValue, lifeValue, count));
         return false;
     }

@@ -19,6 +19,15 @@ class LevelData {
 public:
     // Levels up to this one were authored on a smaller picture and are scaled onto the map.
     static constexpr int kLastScaledLevel = 12;
+    // The map picture in map points, and how far beyond its edges a road may run (monsters walk in from
+    // 25 and off to 60 units outside).
+    static constexpr float kMapWidth = 1200, kMapHeight = 1000, kMapMargin = 200;
+    // No file coordinate beyond this is read as a point, before any scaling.
+    static constexpr double kMaxFileCoordinate = 1e5;
+    // Ranges of a wave file's numbers; a file outside them is refused.
+    static constexpr int kMaxStartGold = 100000;
+    static constexpr int kMaxLives = 1000;
+    static constexpr int kMaxWaves = 100;
 
     // The level whose files a map reads: the last map shares the files of the one before it.
     static int fileLevel(int level);
@@ -28,10 +37,13 @@ public:
     static engine::Vec2 toMapPoint(int level, float x, float y);
     // A path can be walked when it has two points or more and its first leg has a length.
     static bool isWalkable(const MonsterPath& path);
+    // Whether a map point lies on the map or within its margin.
+    static bool isOnMap(engine::Vec2 p);
 
     // Reads and checks both files of a level and play mode. Returns false (logged, with the file name and
-    // the fault) when the level cannot be played; this object is then left empty. Bad entries of an
-    // otherwise good file are skipped, logged.
+    // the fault) when the level cannot be played, also when no entry of its waves can bring a monster;
+    // this object is then left empty. Bad entries and paths of an otherwise good file are skipped, logged:
+    // every point of a kept path is finite, on the map or its margin, and differs from the one before.
     bool load(int level, int difficulty);
 
     // The two readers on their own. loadRoutes keeps the position of an unusable road or path as an empty
@@ -42,6 +54,8 @@ public:
     void dropUnwalkableEntries(const std::string& waveFile);
 
     void clear();
+    // Entries of the waves played whose type code makes a monster.
+    int countSpawnableEntries() const;
 
     // The entry at `road`/`path`, or null when there is none.
     const MonsterPath* findPath(int road, int path) const;

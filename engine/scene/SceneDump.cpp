@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +15,9 @@
 namespace engine {
 
 namespace {
+// JSON has no NaN or infinity: such a value is written as null.
 std::string number(float v) {
+    if (!std::isfinite(v)) return "null";
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
     return buf;

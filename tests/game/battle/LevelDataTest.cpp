@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,6 +47,20 @@ Value goodWaves() {
     ValueVector wave0{ValueVector{entry(0, 0, 0), entry(2, 1, 0)}};
     ValueVector wave1{ValueVector{entry(1, 0, 1)}, ValueVector{entry(57, 0, 0)}};
     return ValueMap{{"data", numbers(300, 20, 2)}, {"monsters", ValueVector{wave0, wave1}}};
+}
+
+// Every entry of every wave becomes `replacement`.
+void setEveryEntry(Value& waves, const Value& replacement) {
+    for (Value& wave : waves.asValueMap()["monsters"].asValueVector())
+        for (Value& group : wave.asValueVector())
+            for (Value& e : group.asValueVector())
+                e = replacement;
+}
+
+// Road 1 becomes one path of four points whose third is `third`; (5, 50) repeats the second.
+void setRoadOne(Value& routes, const Value& third) {
+    routes.asValueMap()["paths"].asValueVector()[1] =
+        ValueVector{ValueVector{point(5, 5), point(5, 50), third, point(60, 50)}};
 }
 
 class LevelDataTest : public testing_support::EngineTest {
@@ -189,6 +205,35 @@ TEST_F(LevelDataTest, BrokenFilesRefuseTheLevel) {
          [](Value& r, Value&) {
              r.asValueMap()["paths"] = ValueVector{ValueVector{ValueVector{point(1, 1)}, ValueVector{}}};
          }},
+        {"every path has a point that is not a number", routeFile,
+         [](Value& r, Value&) {
+             r.asValueMap()["paths"] = ValueVector{ValueVector{ValueVector{point(NAN, NAN), point(5, 5)}}};
+         }},
+        // The numbers are bounded, so no later addition to them can overflow.
+        {"start gold at the integer limit", waveFile,
+         [](Value&, Value& w) { w.asValueMap()["data"] = numbers(INT_MAX, 20, 2); }},
+        {"start gold above its range", waveFile,
+         [](Value&, Value& w) { w.asValueMap()["data"] = numbers(LevelData::kMaxStartGold + 1, 20, 2); }},
+        {"lives above their range", waveFile,
+         [](Value&, Value& w) { w.asValueMap()["data"] = numbers(100, LevelData::kMaxLives + 1, 2); }},
+        {"wave count above its range", waveFile,
+         [](Value&, Value& w) { w.asValueMap()["data"] = numbers(100, 20, LevelData::kMaxWaves + 1); }},
+        // A level that would bring no monster would be won untouched.
+        {"only unknown types", waveFile, [](Value&, Value& w) { setEveryEntry(w, entry(57, 0, 0)); }},
+        {"only roads out of range", waveFile, [](Value&, Value& w) { setEveryEntry(w, entry(0, 9, 0)); }},
+        {"only entries without keys", waveFile,
+         [](Value&, Value& w) {
+             setEveryEntry(w, ValueMap{{"type", Value(0)}});
+         }},
+        {"only empty waves", waveFile,
+         [](Value&, Value& w) {
+             w.asValueMap()["monsters"] = ValueVector{ValueVector{}, ValueVector{}};
+         }},
+        {"spawnable entries only beyond the waves played", waveFile,
+         [](Value&, Value& w) {
+             w.asValueMap()["data"] = numbers(100, 20, 1);
+             w.asValueMap()["monsters"].asValueVector()[0] = ValueVector{ValueVector{entry(57, 0, 0)}};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,6 +285,12 @@ TEST_F(LevelDataTest, BadEntriesAreSkipped) {
                  ValueVector{ValueVector{point(5, 5), ValueMap{{"x", Value(3)}}}};
          }},
         {"road is text", entry(0, 1, 0), [](Value& r) { r.asValueMap()["paths"].asValueVector()[1] = Value("x"); }},
+        // Every point is checked, not only the first two.
+        {"point that is not a number", entry(0, 1, 0), [](Value& r) { setRoadOne(r, point(20, NAN)); }},
+        {"infinite point", entry(0, 1, 0), [](Value& r) { setRoadOne(r, point(INFINITY, 20)); }},
+        {"point far off the map", entry(0, 1, 0), [](Value& r) { setRoadOne(r, point(1e30f, 20)); }},
+        {"point just off the map", entry(0, 1, 0), [](Value& r) { setRoadOne(r, point(20, 2000)); }},
+        {"repeated point mid-lane", entry(0, 1, 0), [](Value& r) { setRoadOne(r, point(5, 50)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

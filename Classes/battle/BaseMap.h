@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "battle/LevelData.h"
+#include <new>
+
+#include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
@@ -102,13 +105,7 @@ protected:
 
     // Builds a level class's map: the common set-up of every level from its table row.
     template <typename T> static T* createLevel(int difficulty) {
-        T* map = new T();
-        if (map->initWithDifficulty(difficulty)) {
-            map->autorelease();
-            return map;
-        }
-        map->release();
-        return nullptr;
+        return engine::autoreleased(new (std::nothrow) T(), &T::initWithDifficulty, difficulty);
     }
     bool setUpLevel(const LevelSpec& spec, int difficulty);
 

@@ -9,6 +9,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/AnimationCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -35,13 +36,7 @@ engine::EventDispatcher* dispatcher() {
 } // namespace
 
 TouchLayer* TouchLayer::create() {
-    auto* layer = new (std::nothrow) TouchLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) TouchLayer(), &TouchLayer::init);
 }
 
 bool TouchLayer::init() {

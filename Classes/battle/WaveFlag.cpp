@@ -1,18 +1,15 @@
 #include "battle/WaveFlag.h"
 
+#include <new>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "engine/scene/ProgressTimer.h"
 
 WaveFlag* WaveFlag::createWaveFlag() {
-    auto* flag = new WaveFlag();
-    if (flag->WaveFlagInit()) {
-        flag->autorelease();
-        return flag;
-    }
-    flag->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) WaveFlag(), &WaveFlag::WaveFlagInit);
 }
 
 bool WaveFlag::WaveFlagInit() {

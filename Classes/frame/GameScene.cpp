@@ -1,5 +1,7 @@
 #include "frame/GameScene.h"
 
+#include <new>
+
 #include "battle/Level0.h"
 #include "battle/Level1.h"
 #include "battle/Level10.h"
@@ -17,6 +19,7 @@
 #include "battle/Level7.h"
 #include "battle/Level8.h"
 #include "battle/Level9.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "frame/GameManager.h"
 #include "hud/PlayerStateMenu.h"
@@ -45,16 +48,11 @@ GameScene* GameScene::playGame(int level, int difficulty) {
         engine::Log::error("no battle map for level %d", level);
         return nullptr;
     }
-    auto* scene = new GameScene();
-    if (scene->init() && scene->initGame(level, difficulty)) {
-        scene->autorelease();
-        return scene;
-    }
-    scene->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) GameScene(), &GameScene::initGame, level, difficulty);
 }
 
 bool GameScene::initGame(int level, int difficulty) {
+    if (!Scene::init()) return false;
     menu = PlayerStateMenu::create();
     if (!menu) {
         engine::Log::error("battle of level %d: the HUD could not be made", level);

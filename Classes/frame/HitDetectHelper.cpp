@@ -1,8 +1,10 @@
 #include "frame/HitDetectHelper.h"
 
 #include <cmath>
+#include <new>
 
 #include "engine/assets/SpriteFrame.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Renderer.h"
@@ -17,15 +19,13 @@ HitDetectHelper::HitDetectHelperNode* HitDetectHelper::_helperNode = nullptr;
 // --- read-back node ---
 
 HitDetectHelper::HitDetectHelperNode* HitDetectHelper::HitDetectHelperNode::create(const engine::Vec2& pixelPoint) {
-    auto* node = new HitDetectHelperNode();
-    node->_pixelPoint = pixelPoint;
-    node->reset();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::autoreleased(new (std::nothrow) HitDetectHelperNode(), &HitDetectHelperNode::initAt, pixelPoint);
+}
+
+bool HitDetectHelper::HitDetectHelperNode::initAt(const engine::Vec2& pixelPoint) {
+    _pixelPoint = pixelPoint;
+    reset();
+    return init();
 }
 
 void HitDetectHelper::HitDetectHelperNode::reset() {

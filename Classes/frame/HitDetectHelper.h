@@ -33,6 +33,7 @@ public:
 
     private:
         HitDetectHelperNode() = default;
+        bool initAt(const engine::Vec2& pixelPoint);
         uint8_t _pixelBuffer[4] = {0, 0, 0, 0};
         bool _pixelRead = false;
         engine::Vec2 _pixelPoint;

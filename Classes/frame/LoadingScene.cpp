@@ -1,9 +1,12 @@
 #include "frame/LoadingScene.h"
 
+#include <new>
+
 #include <iterator>
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -108,13 +111,7 @@ engine::Scene* LoadingScene::createScene() {
 }
 
 LoadingScene* LoadingScene::create() {
-    auto* layer = new LoadingScene();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) LoadingScene(), &LoadingScene::init);
 }
 
 bool LoadingScene::init() {

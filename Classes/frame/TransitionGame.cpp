@@ -1,21 +1,18 @@
 #include "frame/TransitionGame.h"
 
+#include <new>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SoundManager.h"
 
 TransitionGame* TransitionGame::create(float duration, engine::Scene* incoming) {
-    auto* transition = new TransitionGame();
-    if (transition->initWithDuration(duration, incoming)) {
-        transition->autorelease();
-        return transition;
-    }
-    delete transition;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) TransitionGame(), &TransitionGame::initWithDuration, duration, incoming);
 }
 
 TransitionGame* TransitionGame::createWithRenderTexture(float duration, engine::Scene* incoming,

@@ -1,5 +1,8 @@
 #include "frame/WelcomeScene.h"
 
+#include <new>
+
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -15,13 +18,7 @@ engine::Scene* WelcomeScene::createScene() {
 }
 
 WelcomeScene* WelcomeScene::create() {
-    auto* layer = new WelcomeScene();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) WelcomeScene(), &WelcomeScene::init);
 }
 
 bool WelcomeScene::init() {

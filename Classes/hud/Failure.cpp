@@ -1,8 +1,11 @@
 #include "hud/Failure.h"
 
+#include <new>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HostBridge.h"
@@ -24,13 +27,7 @@ constexpr const char* kHint = "  USE GEMS TO GET\n  SPECIAL ITEMS TO BLAST\n  YO
 } // namespace
 
 Failure* Failure::create() {
-    auto* failure = new Failure();
-    if (failure->init()) {
-        failure->autorelease();
-        return failure;
-    }
-    failure->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Failure(), &Failure::init);
 }
 
 bool Failure::init() {

@@ -1,5 +1,8 @@
 #include "hud/GameOption.h"
 
+#include <new>
+
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SoundManager.h"
@@ -11,13 +14,7 @@
 using engine::Vec2;
 
 GameOption* GameOption::create() {
-    auto* option = new GameOption();
-    if (option->init()) {
-        option->autorelease();
-        return option;
-    }
-    option->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) GameOption(), &GameOption::init);
 }
 
 bool GameOption::init() {

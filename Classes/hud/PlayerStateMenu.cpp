@@ -1,9 +1,12 @@
 #include "hud/PlayerStateMenu.h"
 
+#include <new>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -61,13 +64,7 @@ engine::ProgressTimer* makeRecharge(engine::Sprite* picture) {
 } // namespace
 
 PlayerStateMenu* PlayerStateMenu::create() {
-    auto* menu = new PlayerStateMenu();
-    if (menu->init()) {
-        menu->autorelease();
-        return menu;
-    }
-    menu->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) PlayerStateMenu(), &PlayerStateMenu::init);
 }
 
 bool PlayerStateMenu::init() {

@@ -1,5 +1,8 @@
 #include "hud/Victory.h"
 
+#include <new>
+
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HostBridge.h"
@@ -29,13 +32,7 @@ const char* Victory::badgeFrame(int stars) {
 }
 
 Victory* Victory::createVictory(int stars, int gems, int gemsBefore, bool award, int difficulty, int level) {
-    auto* panel = new Victory();
-    if (panel->initVictory(stars, gems, gemsBefore, award, difficulty, level)) {
-        panel->autorelease();
-        return panel;
-    }
-    panel->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Victory(), &Victory::initVictory, stars, gems, gemsBefore, award, difficulty, level);
 }
 
 bool Victory::initVictory(int starValue, int gemCount, int before, bool paid, int difficulty, int level) {

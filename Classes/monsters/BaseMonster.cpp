@@ -58,6 +58,14 @@ bool BaseMonster::checkPath(const MonsterPath& path, int waveCode) {
     return false;
 }
 
+bool BaseMonster::initOnPath(MonsterPath path, int waveCode) {
+    if (!init()) return false;
+    setPointsVector(std::move(path));
+    applyStats(MonsterRoster::kRows[waveCode]);
+    runNextPoint();
+    return true;
+}
+
 bool BaseMonster::init() {
     return Sprite::init();
 }

@@ -4,6 +4,9 @@
 // with its reward. The monster node itself stays at the map's origin; its position is its body's.
 #include <string>
 
+#include <new>
+
+#include "engine/base/Autorelease.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Sprite.h"
@@ -132,17 +135,10 @@ protected:
     // The factory of the ordinary kinds: null (logged) for a path that cannot be walked or a failed set-up.
     template <class T> static T* createFromRoster(MonsterPath path) {
         if (!checkPath(path, T::kWaveCode)) return nullptr;
-        T* monster = new T();
-        if (!monster->init()) {
-            monster->release();
-            return nullptr;
-        }
-        monster->setPointsVector(std::move(path));
-        monster->applyStats(MonsterRoster::kRows[T::kWaveCode]);
-        monster->runNextPoint();
-        monster->autorelease();
-        return monster;
+        return engine::autoreleased(new (std::nothrow) T(), &BaseMonster::initOnPath, std::move(path), T::kWaveCode);
     }
+    // The kind's own set-up, then the path and the statistics of its row; the first leg starts.
+    bool initOnPath(MonsterPath path, int waveCode);
     static bool checkPath(const MonsterPath& path, int waveCode);
 
     // Walking speed of the next leg, never zero.

@@ -2,16 +2,11 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "frame/SoundManager.h"
 
 Arrow* Arrow::create() {
-    auto* arrow = new (std::nothrow) Arrow();
-    if (arrow && arrow->init()) {
-        arrow->autorelease();
-        return arrow;
-    }
-    delete arrow;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Arrow(), &Arrow::init);
 }
 
 bool Arrow::init() {

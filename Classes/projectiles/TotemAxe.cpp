@@ -2,14 +2,10 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
+
 TotemAxe* TotemAxe::create() {
-    auto* axe = new (std::nothrow) TotemAxe();
-    if (axe && axe->init()) {
-        axe->autorelease();
-        return axe;
-    }
-    delete axe;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) TotemAxe(), &TotemAxe::init);
 }
 
 bool TotemAxe::init() {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "frame/GameManager.h"
@@ -13,13 +14,7 @@ constexpr float kPriceFontSize = 20;
 } // namespace
 
 BaseBuildIcon* BaseBuildIcon::createIcon(int type, int price) {
-    auto* icon = new (std::nothrow) BaseBuildIcon();
-    if (icon && icon->initIcon(type, price)) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) BaseBuildIcon(), &BaseBuildIcon::initIcon, type, price);
 }
 
 bool BaseBuildIcon::initIcon(int iconType, int price) {

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
+
 namespace {
 
 // One quarter of the ellipse: the picture holds the upper-left quarter, the others are its mirror images.
@@ -22,13 +24,7 @@ constexpr Quarter kQuarters[] = {
 } // namespace
 
 Circle* Circle::create() {
-    auto* circle = new (std::nothrow) Circle();
-    if (circle && circle->init()) {
-        circle->autorelease();
-        return circle;
-    }
-    delete circle;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Circle(), &Circle::init);
 }
 
 bool Circle::init() {

@@ -2,19 +2,15 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
+
 namespace {
 constexpr int kMagicType = 3;
 constexpr int kMagicPrice = 100;
 } // namespace
 
 MagicIcon* MagicIcon::create() {
-    auto* icon = new (std::nothrow) MagicIcon();
-    if (icon && icon->init()) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) MagicIcon(), &MagicIcon::init);
 }
 
 bool MagicIcon::init() {

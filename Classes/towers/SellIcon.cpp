@@ -2,14 +2,10 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
+
 SellIcon* SellIcon::create() {
-    auto* icon = new (std::nothrow) SellIcon();
-    if (icon && icon->init()) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) SellIcon(), &SellIcon::init);
 }
 
 bool SellIcon::init() {

@@ -7,6 +7,7 @@
 #include "engine/actions/ProgressTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/AnimationCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ProgressTimer.h"
 #include "frame/GameManager.h"
@@ -22,13 +23,7 @@ constexpr int kSmokeZ = 99;
 }
 
 SimpleArrowTowerlvl1* SimpleArrowTowerlvl1::create() {
-    auto* tower = new (std::nothrow) SimpleArrowTowerlvl1();
-    if (tower && tower->init()) {
-        tower->autorelease();
-        return tower;
-    }
-    delete tower;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) SimpleArrowTowerlvl1(), &SimpleArrowTowerlvl1::init);
 }
 
 bool SimpleArrowTowerlvl1::init() {

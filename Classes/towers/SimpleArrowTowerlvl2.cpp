@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "projectiles/Arrow.h"
@@ -9,13 +10,7 @@
 #include "towers/UpgradeGate.h"
 
 SimpleArrowTowerlvl2* SimpleArrowTowerlvl2::create() {
-    auto* tower = new (std::nothrow) SimpleArrowTowerlvl2();
-    if (tower && tower->init()) {
-        tower->autorelease();
-        return tower;
-    }
-    delete tower;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) SimpleArrowTowerlvl2(), &SimpleArrowTowerlvl2::init);
 }
 
 bool SimpleArrowTowerlvl2::init() {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
@@ -10,13 +11,7 @@
 #include "towers/UpgradeGate.h"
 
 SimpleArrowTowerlvl3* SimpleArrowTowerlvl3::create() {
-    auto* tower = new (std::nothrow) SimpleArrowTowerlvl3();
-    if (tower && tower->init()) {
-        tower->autorelease();
-        return tower;
-    }
-    delete tower;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) SimpleArrowTowerlvl3(), &SimpleArrowTowerlvl3::init);
 }
 
 bool SimpleArrowTowerlvl3::init() {

@@ -6,6 +6,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/AnimationCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "towers/BattleLinks.h"
 #include "towers/PictureTap.h"
@@ -23,13 +24,7 @@ const char* Terrain::frameForStyle(int style) {
 }
 
 Terrain* Terrain::createTerrain(int style) {
-    auto* spot = new (std::nothrow) Terrain();
-    if (spot && spot->initWithStyle(style)) {
-        spot->autorelease();
-        return spot;
-    }
-    delete spot;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Terrain(), &Terrain::initWithStyle, style);
 }
 
 bool Terrain::initWithStyle(int style) {

@@ -5,6 +5,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -62,13 +63,7 @@ constexpr float kOpenSeconds = 0.1f;
 } // namespace
 
 TowerPanleLayer* TowerPanleLayer::create() {
-    auto* ring = new (std::nothrow) TowerPanleLayer();
-    if (ring && ring->init()) {
-        ring->autorelease();
-        return ring;
-    }
-    delete ring;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) TowerPanleLayer(), &TowerPanleLayer::init);
 }
 
 bool TowerPanleLayer::init() {

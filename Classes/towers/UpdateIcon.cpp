@@ -2,19 +2,15 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
+
 namespace {
 constexpr int kUpgradePicture = 5;
 constexpr int kUpgradePrice = 70;
 } // namespace
 
 UpdateIcon* UpdateIcon::create() {
-    auto* icon = new (std::nothrow) UpdateIcon();
-    if (icon && icon->init()) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) UpdateIcon(), &UpdateIcon::init);
 }
 
 bool UpdateIcon::init() {

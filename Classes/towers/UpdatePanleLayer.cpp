@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "towers/BaseTower.h"
 #include "towers/BattleLinks.h"
 #include "towers/Circle.h"
@@ -29,13 +30,7 @@ int UpdatePanleLayer::upgradedType(int type) {
 }
 
 UpdatePanleLayer* UpdatePanleLayer::create() {
-    auto* panel = new (std::nothrow) UpdatePanleLayer();
-    if (panel && panel->init()) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) UpdatePanleLayer(), &UpdatePanleLayer::init);
 }
 
 bool UpdatePanleLayer::init() {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "towers/BaseTower.h"
 #include "towers/BattleLinks.h"
 #include "towers/Circle.h"
@@ -38,13 +39,7 @@ int UpdatePanleLayer2::specialisedType(int type, int choice) {
 }
 
 UpdatePanleLayer2* UpdatePanleLayer2::createPanle(int firstIcon, int secondIcon, int firstPrice, int secondPrice) {
-    auto* panel = new (std::nothrow) UpdatePanleLayer2();
-    if (panel && panel->initWithIcons(firstIcon, secondIcon, firstPrice, secondPrice)) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) UpdatePanleLayer2(), &UpdatePanleLayer2::initWithIcons, firstIcon, secondIcon, firstPrice, secondPrice);
 }
 
 bool UpdatePanleLayer2::initWithIcons(int firstIcon, int secondIcon, int firstPrice, int secondPrice) {

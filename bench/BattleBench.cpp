@@ -86,7 +86,7 @@ struct BattleBench {
     // starts somewhere on the map's stretch of its lane instead of at the lane's first point.
     void topUp(size_t n, bool spread = false) {
         GameManager* gm = GameManager::getInstance();
-        gm->life = kLivesKeptUp;
+        gm->setFunds(gm->getGold(), kLivesKeptUp);
         std::vector<BaseMonster*> gone;
         for (engine::Node* child : map->getChildren()) {
             auto* monster = dynamic_cast<BaseMonster*>(child);

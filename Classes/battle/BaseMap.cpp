@@ -208,7 +208,7 @@ bool BaseMap::initMap() {
 
 void BaseMap::bindPlayerStateMenu(PlayerStateMenu* menu) {
     playerStateMenu = menu;
-    if (menu) menu->touchLayer = touchLayer;
+    if (menu) menu->bindHost(this);
 }
 
 // --- clocks ---
@@ -220,8 +220,7 @@ void BaseMap::onEnterTransitionDidFinish() {
     GameManager* gm = GameManager::getInstance();
     // Monsters the previous battle appended while its exit ran would haunt this one for ever.
     gm->eraseAll();
-    gm->gold = startGold;
-    gm->life = startLife;
+    gm->setFunds(startGold, startLife);
     if (PlayerStateMenu* hud = playerStateMenu.get()) {
         hud->setGold(startGold);
         hud->setLife(startLife);
@@ -252,10 +251,10 @@ void BaseMap::update(float dt) {
 
 void BaseMap::updateGoldAndLife() {
     GameManager* gm = GameManager::getInstance();
-    if (gm->life > 0) {
+    if (gm->getLife() > 0) {
         if (PlayerStateMenu* hud = playerStateMenu.get()) {
-            hud->setGold(gm->gold);
-            hud->setLife(gm->life);
+            hud->setGold(gm->getGold());
+            hud->setLife(gm->getLife());
         }
         return;
     }
@@ -379,6 +378,40 @@ void BaseMap::showMonsterInfo(BaseMonster* monster) {
     if (PlayerStateMenu* hud = playerStateMenu.get()) hud->showMonsterInfo(monster);
 }
 
+engine::Node* BaseMap::getPanelLayer() const {
+    return touchLayer;
+}
+
+bool BaseMap::addPanel(engine::Node* panel) {
+    if (!touchLayer || !panel) return false;
+    touchLayer->addChild(panel);
+    return true;
+}
+
+void BaseMap::showTowerInfo(int towerType) {
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->showTowerInfo(towerType);
+}
+
+void BaseMap::removeTowerInfo() {
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->removeTowerInfo();
+}
+
+void BaseMap::closeInfoBars() {
+    if (PlayerStateMenu* hud = playerStateMenu.get()) {
+        hud->removeTowerInfo();
+        hud->removeMonsterInfo();
+        hud->removeHeroInfo();
+    }
+}
+
+void BaseMap::orderHeroMove() {
+    if (touchLayer && hero) touchLayer->moveHero(hero.get());
+}
+
+void BaseMap::disarmTouchModes() {
+    if (touchLayer) touchLayer->removeAllListener();
+}
+
 // --- hero ---
 
 void BaseMap::initHero(Vec2 home) {
@@ -427,7 +460,7 @@ void BaseMap::victory() {
     if (!counts) engine::Log::error("level %d: won without a single monster; no result is recorded", L);
     if (counts && previous == 0) ud->setIntegerForKey(keys.newDown(), L + 1);
 
-    const int stars = counts ? starValue(battleDifficulty, gm->life) : 0;
+    const int stars = counts ? starValue(battleDifficulty, gm->getLife()) : 0;
     if (stars > previous) {
         const int gained = stars - previous;
         ud->setIntegerForKey(keys.star(),

@@ -8,11 +8,14 @@
 #include "battle/LevelData.h"
 #include <new>
 
+#include "battle/TouchLayerHost.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
+#include "hud/HudHost.h"
 #include "monsters/MonsterHost.h"
+#include "towers/TowerHost.h"
 
 namespace engine {
 class Event;
@@ -25,7 +28,7 @@ class TouchLayer;
 class WaveFlag;
 struct LevelSpec;
 
-class BaseMap : public engine::Layer, public MonsterHost {
+class BaseMap : public engine::Layer, public MonsterHost, public TowerHost, public TouchLayerHost, public HudHost {
 public:
     // Z orders of the map's own children.
     static constexpr int kMapImageZ = 0;
@@ -74,8 +77,16 @@ public:
     // Restarts every flag's fill.
     void showWaveProgressBars(float dt);
     void victory();
-    // A tapped monster's information bar goes to the HUD.
+    // What the monsters, spots, towers, panels, touch layer and HUD ask of the battle; the information bars
+    // go to the HUD, the panels on the touch layer.
     void showMonsterInfo(BaseMonster* monster) override;
+    engine::Node* getPanelLayer() const override;
+    bool addPanel(engine::Node* panel) override;
+    void showTowerInfo(int towerType) override;
+    void removeTowerInfo() override;
+    void closeInfoBars() override;
+    void orderHeroMove() override;
+    void disarmTouchModes() override;
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "battle/BaseMap.h"
+#include "battle/TouchLayerHost.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -15,19 +15,13 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "engine/store/UserDefault.h"
-#include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
 #include "frame/SoundManager.h"
-#include "hud/PlayerStateMenu.h"
+#include "frame/StarUpgrades.h"
 
 using engine::Vec2;
 
 namespace {
-
-// The reinforcement upgrades are rows 0 to 4 of this column of the star-upgrade tree.
-constexpr int kReinforceColumn = 5;
-constexpr int kReinforceRows = 5;
 
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
@@ -55,13 +49,7 @@ bool TouchLayer::init() {
 }
 
 void TouchLayer::readReinforceLevel() {
-    reinforceLevel = 0;
-    const GameManager* gm = GameManager::getInstance();
-    if (!gm->hasSlot()) return;
-    const engine::UserDefault* settings = engine::UserDefault::getInstance();
-    for (int row = 0; row < kReinforceRows; ++row) {
-        if (settings->getIntegerForKey(gm->keys().upgraded(row, kReinforceColumn), 0) == 1) reinforceLevel = row + 1;
-    }
+    reinforceLevel = star_upgrades::levelOf(star_upgrades::kReinforcements);
 }
 
 void TouchLayer::buildRallyFlagAnimation() {
@@ -69,9 +57,8 @@ void TouchLayer::buildRallyFlagAnimation() {
     if (flag) engine::AnimationCache::getInstance()->addAnimation(flag, "rally_flag");
 }
 
-PlayerStateMenu* TouchLayer::hud() const {
-    auto* map = dynamic_cast<BaseMap*>(getParent());
-    return map ? map->getPlayerStateMenu() : nullptr;
+TouchLayerHost* TouchLayer::host() const {
+    return dynamic_cast<TouchLayerHost*>(getParent());
 }
 
 // --- panning and taps ---
@@ -132,11 +119,7 @@ void TouchLayer::onTouchEnded(engine::Touch*, engine::Event*) {
         isDragging = false;
         return;
     }
-    if (PlayerStateMenu* menu = hud()) {
-        menu->removeTowerInfo();
-        menu->removeMonsterInfo();
-        menu->removeHeroInfo();
-    }
+    if (TouchLayerHost* map = host()) map->closeInfoBars();
     isDragging = false;
 }
 

@@ -14,7 +14,7 @@ class Touch;
 } // namespace engine
 
 class BaseTower;
-class PlayerStateMenu;
+class TouchLayerHost;
 
 class TouchLayer : public engine::Layer {
 public:
@@ -89,7 +89,8 @@ protected:
     void onMoveHeroPositionTouchMoved(engine::Touch* touch, engine::Event* event);
     void onMoveHeroPositionTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    PlayerStateMenu* hud() const;
+    // The map under the layer, when it is a host.
+    TouchLayerHost* host() const;
     // Unregisters an armed mode's listener and marks the mode as not armed; nothing when it is not armed.
     void disarm(ListenerRef& listener);
     void readReinforceLevel();

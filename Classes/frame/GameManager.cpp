@@ -1,5 +1,8 @@
 #include "frame/GameManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "frame/SettingsKeys.h"
 #include "monsters/BaseMonster.h"
@@ -53,6 +56,26 @@ void GameManager::eraseAll() {
 void GameManager::clearBattleState() {
     eraseAll();
     createdHero.reset();
+}
+
+void GameManager::setFunds(int startGold, int startLife) {
+    gold = std::max(startGold, 0);
+    life = std::max(startLife, 0);
+}
+
+void GameManager::earn(int amount) {
+    if (amount <= 0) return;
+    gold = amount > std::numeric_limits<int>::max() - gold ? std::numeric_limits<int>::max() : gold + amount;
+}
+
+bool GameManager::spend(int amount) {
+    if (amount < 0 || amount > gold) return false;
+    gold -= amount;
+    return true;
+}
+
+void GameManager::loseLife() {
+    if (life > 0) --life;
 }
 
 void GameManager::setWinCounter(int value) {

@@ -63,13 +63,25 @@ public:
     std::string upgradedKey;
     std::string gemKey;
 
+    // The battle's gold and lives. They are set when a battle starts and change only through earn, spend and
+    // loseLife, so no caller can overdraw the gold or take the lives below zero.
+    int getGold() const { return gold; }
+    int getLife() const { return life; }
+    void setFunds(int startGold, int startLife);
+    // Adds a reward or refund; negative amounts are ignored and the sum saturates.
+    void earn(int amount);
+    // Takes `amount` when the gold covers it; false (nothing taken) when it does not or `amount` is negative.
+    bool spend(int amount);
+    // A monster reached the exit: one life less, never below zero.
+    void loseLife();
+
     int slotNumber = 0;
-    int gold = 0;
-    int life = 0;
     int currentLevel = 0;
     int winCounter = 0;
 
 private:
     GameManager() = default;
+    int gold = 0;
+    int life = 0;
     SlotKeys keys_;
 };

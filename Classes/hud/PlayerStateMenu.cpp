@@ -22,6 +22,7 @@
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
 #include "hud/GameOption.h"
+#include "hud/HudHost.h"
 #include "hud/PressButton.h"
 #include "hud/TouchShield.h"
 
@@ -67,10 +68,13 @@ PlayerStateMenu* PlayerStateMenu::create() {
     return engine::autoreleased(new (std::nothrow) PlayerStateMenu(), &PlayerStateMenu::init);
 }
 
+void PlayerStateMenu::bindHost(HudHost* battle) {
+    host = battle;
+}
+
 bool PlayerStateMenu::init() {
     if (!Layer::init()) return false;
     frozenOverlayShown = false;
-    gameManager = GameManager::getInstance();
     buildLayout();
     addPauseListener();
     return true;
@@ -136,7 +140,7 @@ void PlayerStateMenu::buildLayout() {
     addChild(backpackPanel, -1);
 
     for (int i = 0; i < kItemCount; ++i) {
-        const std::string countKey = gameManager->keys().shop(i);
+        const std::string countKey = GameManager::getInstance()->keys().shop(i);
         const int count = StoredCounts::read(countKey, 0, StoredCounts::kMaxItems);
         itemFrameName =
             engine::formatString(count >= 1 ? "backPack_icons_000%d.png" : "backPack_icons_off_000%d.png", i + 1);
@@ -173,7 +177,8 @@ void PlayerStateMenu::buildLayout() {
 
 void PlayerStateMenu::readChosenHero() {
     heroSkillReady = true;
-    chosenHeroName = engine::UserDefault::getInstance()->getStringForKey(gameManager->keys().heroUsed(), "");
+    chosenHeroName =
+        engine::UserDefault::getInstance()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
     for (const HeroSet& set : kHeroSets) {
         if (chosenHeroName != set.savedName) continue;
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(set.sheet);

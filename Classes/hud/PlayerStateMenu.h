@@ -4,6 +4,7 @@
 // map (information bars, options panel, defeat and victory panels).
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
 
@@ -15,9 +16,8 @@ class Sprite;
 } // namespace engine
 
 class BaseMonster;
-class GameManager;
 class GameOption;
-class TouchLayer;
+class HudHost;
 
 class PlayerStateMenu : public engine::Layer {
 public:
@@ -77,8 +77,11 @@ public:
     GameOption* getGameOption() const { return gameOption; }
     const std::string& getChosenHeroName() const { return chosenHeroName; }
 
-    // The map's touch layer, set when the map is bound; not owning, null once the map is gone.
-    engine::WeakPtr<TouchLayer> touchLayer;
+    // The battle the HUD is bound to; not owning, null once the battle is gone.
+    void bindHost(HudHost* battle);
+    HudHost* getHost() const { return host.get(); }
+    // The hero skill button, made with the HUD and kept by it until a hero brings it on screen.
+    engine::Sprite* getHeroSkillButton() const { return heroSkillButton.get(); }
 
 protected:
     PlayerStateMenu() = default;
@@ -95,29 +98,30 @@ protected:
     engine::Label* lifeLabel = nullptr;
     engine::Label* goldLabel = nullptr;
     engine::Label* waveLabel = nullptr;
-    engine::EventListenerTouchOneByOne* heroTouchListener = nullptr;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> heroTouchListener;
     engine::Sprite* stoneButton = nullptr;
     engine::Sprite* paratrooperButton = nullptr;
     engine::Sprite* backpackButton = nullptr;
     engine::Sprite* backpackPanel = nullptr;
-    engine::Sprite* heroSkillButton = nullptr;
+    // Owned: it is not a child of the HUD until a hero joins it.
+    engine::RefPtr<engine::Sprite> heroSkillButton;
     engine::Sprite* backpackItems[kItemCount] = {};
     std::string itemFrameName;
     std::string heroActiveFrame;
     std::string heroInactiveFrame;
     std::string heroSkillName;
     std::string chosenHeroName;
-    engine::Node* skillHero = nullptr;
+    engine::WeakPtr<engine::Node> skillHero;
     bool stoneReady = false;
     bool paratrooperReady = false;
     bool heroSkillReady = false;
     engine::ProgressTimer* paratrooperTimer = nullptr;
     engine::ProgressTimer* stoneTimer = nullptr;
     engine::ProgressTimer* heroSkillTimer = nullptr;
-    GameManager* gameManager = nullptr;
     int level = 0;
     int difficult = 0;
     bool frozenOverlayShown = false;
     GameOption* gameOption = nullptr;
     bool skillButtonOut = false;
+    engine::WeakPtr<HudHost> host;
 };

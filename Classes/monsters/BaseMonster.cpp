@@ -159,6 +159,30 @@ float BaseMonster::hpAfterMagicHit(float damage, float resistance) const {
     return std::clamp(currHp - lost, 0.0f, currHp);
 }
 
+bool BaseMonster::takeHit(const Hit& hit) {
+    float hp = currHp;
+    switch (hit.kind) {
+    case HitKind::Physical:
+        hp = hpAfterPhysicalHit(hit.damage, getArmor() * hit.armourFactor);
+        break;
+    case HitKind::Magic:
+        hp = hpAfterMagicHit(hit.damage, static_cast<float>(getMagicRes()) / 100.0f * hit.armourFactor);
+        break;
+    case HitKind::Pure:
+        hp = hpAfterMagicHit(hit.damage, 0);
+        break;
+    }
+    const bool down = applyHp(hp);
+    getHurt();
+    if (down) {
+        if (hit.blast)
+            explosion();
+        else
+            death();
+    }
+    return down;
+}
+
 bool BaseMonster::applyHp(float hp) {
     setCurrHp(hp);
     if (hpBar) hpBar->setPercentage(maxHp > 0 ? currHp / maxHp * 100.0f : 0.0f);
@@ -220,7 +244,7 @@ void BaseMonster::runNextPoint() {
 void BaseMonster::reachExit() {
     engine::RefPtr<BaseMonster> keepAlive(this);
     GameManager* game = GameManager::getInstance();
-    game->life -= 1;
+    game->loseLife();
     game->monsters.eraseObject(this);
     unscheduleAllCallbacks();
     currHp = 0;
@@ -406,7 +430,7 @@ void BaseMonster::dieWith(const std::string& animation) {
     decal->setPosition(bodySize.width / 2, -bodySize.height / 4);
     body->addChild(decal);
 
-    game->gold += getMoney();
+    game->earn(getMoney());
     body->runAction(playOnce(animation));
     decal->runAction(engine::Sequence::create(engine::FadeOut::create(kDecalFadeTime),
                                               engine::CallFunc::create([this] { setVisible(false); })));

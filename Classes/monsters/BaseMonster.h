@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Sprite.h"
+#include "monsters/Hit.h"
 #include "monsters/MonsterPath.h"
 #include "monsters/MonsterRoster.h"
 
@@ -93,7 +94,12 @@ public:
     virtual bool getIsSlowed() const { return isSlowed; }
     virtual void setIsSlowed(bool value) { isSlowed = value; }
 
-    // --- damage arithmetic shared by the attackers ---
+    // --- hits ---
+    // Applies one hit: the hit points after its kind's defence, the life bar, the blood splat, and death (or
+    // the explosion of a blast) when they reach 0. True when the hit brought the monster down.
+    bool takeHit(const Hit& hit);
+
+    // --- damage arithmetic of the hits ---
     // Hit points left after a physical hit of `damage` that armour lowers by `armourTerm` (the weapon says
     // how much of getArmor() counts). Armour can absorb a hit but never heals.
     float hpAfterPhysicalHit(float damage, float armourTerm) const;

@@ -6,8 +6,8 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/RefVector.h"
 #include "frame/GameManager.h"
+#include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
-#include "towers/StarUpgrades.h"
 
 namespace {
 constexpr float kDecalFadeSeconds = 1.0f;
@@ -74,11 +74,11 @@ void Bullet::fly() {
 
 void Bullet::resolvePhysicalHit(float armourFactor, const char* missFrame) {
     if (BaseMonster* monster = firstMonsterHit()) {
-        const float damage = static_cast<float>(maxForce + archerBonus());
-        const float armourTerm = monster->getArmor() * armourFactor;
-        const bool down = monster->applyHp(monster->hpAfterPhysicalHit(damage, armourTerm));
-        monster->getHurt();
-        if (down) monster->death();
+        Hit hit;
+        hit.damage = static_cast<float>(maxForce + archerBonus());
+        hit.kind = HitKind::Physical;
+        hit.armourFactor = armourFactor;
+        monster->takeHit(hit);
         removeFromParentAndCleanup(true);
         return;
     }

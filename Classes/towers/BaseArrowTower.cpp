@@ -7,11 +7,9 @@
 #include "engine/base/Log.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
+#include "projectiles/Arrow.h"
 #include "projectiles/Bullet.h"
-#include "towers/ArcherStats.h"
-#include "towers/StarUpgrades.h"
 #include "towers/Terrain.h"
-#include "towers/UpdatePanleLayer.h"
 
 namespace {
 constexpr float kShooterHeight = 30.0f;
@@ -41,45 +39,25 @@ void BaseArrowTower::initTower(int towerLevel) {
     shooterTurn = 1;
 }
 
-bool BaseArrowTower::initReadyLevel(int towerLevel, void (*readySound)()) {
+bool BaseArrowTower::initReadyLevel(TowerType type, void (*readySound)()) {
     if (!Sprite::init()) return false;
-    const ArcherStats& stats = archerStats(towerLevel);
-    towerType = stats.towerType;
-    level = stats.level;
+    takeNumbersOf(type);
     addTerrain();
     initTower(level);
     setListener();
-    applyRange(stats);
-    force = stats.damage;
-    updateMoney = stats.updateMoney;
-    buildMoney = stats.buildMoney;
     menuShown = false;
     startShooting();
     if (readySound) readySound();
     return true;
 }
 
-void BaseArrowTower::applyRange(const ArcherStats& stats) {
-    if (star_upgrades::bought(3, star_upgrades::kArchers))
-        scope = stats.scopeWithRow3;
-    else if (star_upgrades::bought(0, star_upgrades::kArchers))
-        scope = stats.scopeWithRow0;
-    else
-        scope = stats.scope;
-}
-
 void BaseArrowTower::startShooting() {
-    schedule(&BaseArrowTower::shoot, kShotPeriod);
+    const TowerRow* row = tower_catalogue::find(towerType);
+    schedule(&BaseArrowTower::shoot, row ? row->period : 1.0f);
 }
 
-void BaseArrowTower::openUpgradePanel(bool canUpdate) {
-    UpdatePanleLayer* panel = UpdatePanleLayer::create();
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->setCanUpdate(canUpdate);
-    panel->inAnimation();
-    menuShown = true;
+Bullet* BaseArrowTower::ArrowTowerBullet() {
+    return placeArrow(Arrow::create(), force);
 }
 
 Bullet* BaseArrowTower::placeArrow(Bullet* arrow, int damage) {

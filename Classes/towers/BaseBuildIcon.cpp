@@ -78,7 +78,7 @@ void BaseBuildIcon::setUpdateMoney(int price) {
 }
 
 void BaseBuildIcon::update(float) {
-    if (money <= GameManager::getInstance()->gold)
+    if (money <= GameManager::getInstance()->getGold())
         setEnoughMoney();
     else
         setNotEnoughMoney();

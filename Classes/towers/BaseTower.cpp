@@ -5,9 +5,11 @@
 #include "engine/base/RefVector.h"
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
-#include "towers/BattleLinks.h"
 #include "towers/PictureTap.h"
 #include "towers/Terrain.h"
+#include "towers/TowerHost.h"
+#include "towers/UpdatePanleLayer.h"
+#include "towers/UpdatePanleLayer2.h"
 
 bool BaseTower::init() {
     if (!Sprite::init()) return false;
@@ -51,7 +53,8 @@ void BaseTower::setListener() {
 }
 
 void BaseTower::onTap(bool onGround) {
-    if (onGround) battle_links::showTowerInfo(this, towerType);
+    if (onGround)
+        if (TowerHost* battle = getHost()) battle->showTowerInfo(towerType);
     // A tap on the ground opens a closed panel; any other release closes it.
     if (onGround && !menuShown)
         showUpdateMenu();
@@ -62,34 +65,102 @@ void BaseTower::onTap(bool onGround) {
 void BaseTower::hideUpdateMenu() {
     menuShown = false;
     murn::Terrain* spot = getMyTerrain();
-    engine::Node* layer = battle_links::panelLayerOf(spot ? spot : getParent());
+    TowerHost* battle = getHost();
+    engine::Node* layer = battle ? battle->getPanelLayer() : nullptr;
     if (!layer) return;
     const int tag = (spot ? spot->getTag() : getTag()) + kPanelTagOffset;
     if (engine::Node* panel = layer->getChildByTag(tag)) panel->removeFromParentAndCleanup(true);
 }
 
-bool BaseTower::attachPanel(engine::Node* panel) {
+TowerHost* BaseTower::getHost() const {
+    const murn::Terrain* spot = getMyTerrain();
+    return TowerHost::of(spot ? static_cast<const engine::Node*>(spot) : getParent());
+}
+
+bool BaseTower::attachPanel(TowerRingPanel* panel) {
     murn::Terrain* spot = getMyTerrain();
-    if (!panel || !spot) return false;
+    TowerHost* battle = getHost();
+    if (!panel || !spot || !battle) return false;
     panel->setTag(spot->getTag() + kPanelTagOffset);
     panel->setPosition(spot->getPosition());
-    return battle_links::addPanel(spot, panel);
+    panel->setHost(battle);
+    return battle->addPanel(panel);
 }
 
 void BaseTower::sellTower() {
-    if (isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
+    if (tower_catalogue::isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
     if (murn::Terrain* spot = getMyTerrain()) spot->getTerrainImage()->setVisible(true);
     removeTower();
 }
 
 void BaseTower::removeTower() {
-    battle_links::removeTowerInfo(this);
+    if (TowerHost* battle = getHost()) battle->removeTowerInfo();
     if (murn::Terrain* spot = getMyTerrain()) spot->smokeEffect();
     // A replaced mage tower leaves the list too, so the list only ever counts towers on the map.
-    if (isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
+    if (tower_catalogue::isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
     unscheduleAllCallbacks();
     removeAllChildren();
     removeFromParentAndCleanup(true);
+}
+
+void BaseTower::takeNumbersOf(TowerType type) {
+    const TowerRow* row = tower_catalogue::find(type);
+    if (!row) return;
+    towerType = row->type;
+    level = row->level;
+    scope = tower_catalogue::rangeOf(*row);
+    force = row->damage;
+    updateMoney = tower_catalogue::upgradePriceOf(*row);
+    buildMoney = tower_catalogue::buildPriceOf(*row);
+}
+
+bool BaseTower::updateTower() {
+    const TowerRow* row = tower_catalogue::find(towerType);
+    return row && replaceBy(row->next);
+}
+
+bool BaseTower::update1() {
+    const TowerRow* row = tower_catalogue::find(towerType);
+    return row && replaceBy(row->firstChoice);
+}
+
+bool BaseTower::update2() {
+    const TowerRow* row = tower_catalogue::find(towerType);
+    return row && replaceBy(row->secondChoice);
+}
+
+bool BaseTower::replaceBy(int type) {
+    if (type < 0) return false;
+    return replaceWith(tower_catalogue::create(type));
+}
+
+void BaseTower::showUpdateMenu() {
+    const TowerRow* row = tower_catalogue::find(towerType);
+    if (!row) return;
+    const int mapLevel = GameManager::getInstance()->currentLevel;
+    if (row->next >= 0) {
+        UpdatePanleLayer* panel = UpdatePanleLayer::create();
+        if (!panel) return;
+        panel->setTower(this);
+        if (!attachPanel(panel)) return;
+        panel->setCanUpdate(tower_catalogue::isUnlocked(row->next, mapLevel));
+        panel->inAnimation();
+        menuShown = true;
+        return;
+    }
+    const TowerRow* first = tower_catalogue::find(row->firstChoice);
+    const TowerRow* second = tower_catalogue::find(row->secondChoice);
+    if (!first || !second) return;
+    // The prices shown and charged are the tower's upgrade price, whatever the icons are made with.
+    const int price = getUpdateMoney();
+    UpdatePanleLayer2* panel = UpdatePanleLayer2::createPanle(first->icon, second->icon, price, price);
+    if (!panel) return;
+    panel->setTower(this);
+    if (!attachPanel(panel)) return;
+    panel->setCanUpdate1(mapLevel >= first->firstMap);
+    panel->setCanUpdate2(mapLevel >= second->firstMap);
+    panel->inAnimation();
+    menuShown = true;
 }
 
 bool BaseTower::replaceWith(BaseTower* next) {

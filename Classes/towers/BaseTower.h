@@ -6,9 +6,12 @@
 
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Sprite.h"
+#include "towers/TowerCatalogue.h"
 #include "towers/TowerType.h"
 
 class BaseMonster;
+class TowerHost;
+class TowerRingPanel;
 
 namespace murn {
 class Terrain;
@@ -21,9 +24,9 @@ public:
     // The tag of a tower's panel on the touch layer is the spot's tag plus this.
     static constexpr int kPanelTagOffset = 100;
 
-    // Replaces the tower by its next level; true when it was replaced (false: there is no next tower, or it
-    // could not be made, and nothing changed).
-    virtual bool updateTower() { return false; }
+    // Replaces the tower by its catalogue row's next level; true when it was replaced (false: there is no
+    // next tower, or it could not be made, and nothing changed).
+    virtual bool updateTower();
     // Shows the spot's picture again and removes the tower; the panel has already paid the refund.
     virtual void sellTower();
     // Takes the tower off its spot (sale and replacement alike).
@@ -51,13 +54,15 @@ public:
     virtual void setBuildMoney(int value) { buildMoney = value; }
 
     virtual void showTowerInfo() {}
-    // The two specialisations of a level-3 tower; true when the tower was replaced.
-    virtual bool update1() { return false; }
-    virtual bool update2() { return false; }
+    // The two specialisations of a level-3 tower (its row's choices); true when the tower was replaced.
+    virtual bool update1();
+    virtual bool update2();
     virtual void setRallyPoint(engine::Vec2) {}
     // Writes the live monster nearest to the spot, strictly within range, that towers may target.
     virtual void checkNearestMonster();
-    virtual void showUpdateMenu() {}
+    // Opens the panel of the tower's row: the upgrade panel while there is a next level (its lock while the
+    // map does not allow it), the specialisation panel at the end of a line with choices.
+    virtual void showUpdateMenu();
     virtual void hideUpdateMenu();
 
     // From now on a tap on the ground picture opens or closes the tower's panel.
@@ -71,12 +76,18 @@ protected:
     BaseTower() = default;
     bool init() override;
 
+    // Kind, level, range, damage and prices from the kind's catalogue row, with the star upgrades.
+    void takeNumbersOf(TowerType type);
     // Puts `next` on this tower's spot in its place and removes this tower. Returns false and changes
     // nothing when `next` is null or this tower has no spot.
     bool replaceWith(BaseTower* next);
+    // Replaces the tower by a new one of kind `type` (-1: none).
+    bool replaceBy(int type);
+    // The battle the tower stands in: the host of its spot; null outside a battle.
+    TowerHost* getHost() const;
     // Tags, places and adds `panel` on the touch layer as this tower's panel; false when there is nowhere
     // to put it.
-    bool attachPanel(engine::Node* panel);
+    bool attachPanel(TowerRingPanel* panel);
     // A touch ended on the ground picture (`onGround`) or elsewhere.
     void onTap(bool onGround);
 

@@ -10,13 +10,8 @@
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ProgressTimer.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
-#include "projectiles/Arrow.h"
-#include "towers/ArcherStats.h"
-#include "towers/SimpleArrowTowerlvl2.h"
-#include "towers/StarUpgrades.h"
-#include "towers/UpgradeGate.h"
+#include "frame/StarUpgrades.h"
 
 namespace {
 constexpr int kSmokeZ = 99;
@@ -28,17 +23,10 @@ SimpleArrowTowerlvl1* SimpleArrowTowerlvl1::create() {
 
 bool SimpleArrowTowerlvl1::init() {
     if (!Sprite::init()) return false;
-    const ArcherStats& stats = archerStats(1);
-    towerType = stats.towerType;
-    level = stats.level;
     addTerrain();
     buildingAnimation();
-    force = stats.damage;
-    applyRange(stats);
-    updateMoney = stats.updateMoney;
-    const int lumbermill = star_upgrades::value(1, star_upgrades::kArchers);
-    engine::Log::debug("lumbermill %d", lumbermill);
-    buildMoney = lumbermill == 1 ? kArcherLvl1DiscountedBuildMoney : stats.buildMoney;
+    engine::Log::debug("lumbermill %d", star_upgrades::value(1, star_upgrades::kArchers));
+    takeNumbersOf(kArcherLvl1);
     menuShown = false;
     return true;
 }
@@ -77,16 +65,4 @@ void SimpleArrowTowerlvl1::buildingSmokeAnimation(float) {
     initTower(1);
     setListener();
     startShooting();
-}
-
-Bullet* SimpleArrowTowerlvl1::ArrowTowerBullet() {
-    return placeArrow(Arrow::create(), force);
-}
-
-void SimpleArrowTowerlvl1::showUpdateMenu() {
-    openUpgradePanel(isUpgradeUnlocked(UpgradeStep::Level2, GameManager::getInstance()->currentLevel));
-}
-
-bool SimpleArrowTowerlvl1::updateTower() {
-    return replaceWith(SimpleArrowTowerlvl2::create());
 }

@@ -9,10 +9,6 @@ public:
     static SimpleArrowTowerlvl1* create();
     bool init() override;
 
-    Bullet* ArrowTowerBullet() override;
-    void showUpdateMenu() override;
-    bool updateTower() override;
-
     bool isUnderConstruction() const { return !towerSprite; }
 
 protected:

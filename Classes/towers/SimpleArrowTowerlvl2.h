@@ -7,10 +7,6 @@ public:
     static SimpleArrowTowerlvl2* create();
     bool init() override;
 
-    Bullet* ArrowTowerBullet() override;
-    void showUpdateMenu() override;
-    bool updateTower() override;
-
 protected:
     SimpleArrowTowerlvl2() = default;
 };

@@ -8,8 +8,8 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
-#include "towers/BattleLinks.h"
 #include "towers/PictureTap.h"
+#include "towers/TowerHost.h"
 #include "towers/TowerPanleLayer.h"
 
 namespace murn {
@@ -55,14 +55,17 @@ void Terrain::showUpdateMenu() {
     ring->setPosition(getPosition());
     ring->setTag(getTag());
     ring->setMyTerrain(this);
-    if (!battle_links::addPanel(this, ring)) return;
+    TowerHost* battle = TowerHost::of(this);
+    ring->setHost(battle);
+    if (!battle || !battle->addPanel(ring)) return;
     ring->inAnimation();
     menuShown = true;
 }
 
 void Terrain::hideUpdateMenu() {
     menuShown = false;
-    engine::Node* layer = battle_links::panelLayerOf(this);
+    TowerHost* battle = TowerHost::of(this);
+    engine::Node* layer = battle ? battle->getPanelLayer() : nullptr;
     if (!layer) return;
     // Only a ring goes: other children of the layer may carry the same small tag.
     for (engine::Node* child : layer->getChildren()) {

@@ -3,17 +3,13 @@
 // icon that needs two taps (select and preview, then build). Building puts the line's first level on the
 // spot, takes its price from the gold and closes the ring.
 #include "engine/base/WeakPtr.h"
-#include "engine/scene/Sprite.h"
-
-class BaseBuildIcon;
-class BaseTower;
-class Circle;
+#include "towers/TowerRingPanel.h"
 
 namespace murn {
 class Terrain;
 }
 
-class TowerPanleLayer : public engine::Sprite {
+class TowerPanleLayer : public TowerRingPanel {
 public:
     // The icon numbers of the four lines.
     static constexpr int kArcherIcon = 1;
@@ -27,35 +23,26 @@ public:
     virtual murn::Terrain* getMyTerrain() const;
     virtual void setMyTerrain(murn::Terrain* spot);
 
-    // Plays the menu sound and grows the ring; the icons come when it has grown.
-    void inAnimation();
-    void addIcons();
+    void addIcons() override;
     // First tap on an icon: preview of the line with its range and information bar.
     void addTempTower(int type);
     // Second tap: builds the line's first level. Returns whether a tower was built.
     bool addTower(int type);
 
     BaseBuildIcon* getIcon(int type) const;
-    engine::Sprite* getRingSprite() const { return ringSprite; }
-    Circle* getRangeCircle() const { return rangeCircle; }
     engine::Sprite* getTempTowerSprite() const { return tempTowerSprite; }
-    bool getIsBuilt() const { return isBuilt; }
+    bool getIsBuilt() const { return isDone; }
 
     // The price an icon shows and a line costs now (the star upgrades lower some).
     static int linePrice(int type);
 
 protected:
     TowerPanleLayer() = default;
-    void listenOn(BaseBuildIcon* icon);
-    bool onIconTouchBegan(BaseBuildIcon* icon, engine::Touch* touch);
+    // The ring acts on its spot, not on a tower.
+    bool canTap() const override { return true; }
+    void onFirstTap(BaseBuildIcon* icon) override;
+    void onSecondTap(BaseBuildIcon* icon) override;
 
     engine::WeakPtr<murn::Terrain> myTerrain;
-    BaseBuildIcon* archerIcon = nullptr;
-    BaseBuildIcon* artilleryIcon = nullptr;
-    BaseBuildIcon* barracksIcon = nullptr;
-    BaseBuildIcon* mageIcon = nullptr;
-    engine::Sprite* ringSprite = nullptr;
-    Circle* rangeCircle = nullptr;
     engine::Sprite* tempTowerSprite = nullptr;
-    bool isBuilt = false;
 };

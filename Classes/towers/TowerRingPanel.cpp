@@ -11,6 +11,7 @@
 #include "towers/BaseBuildIcon.h"
 #include "towers/BaseTower.h"
 #include "towers/Circle.h"
+#include "towers/TowerHost.h"
 
 namespace {
 constexpr float kRingStartScale = 0.5f;
@@ -19,12 +20,32 @@ constexpr int kBelowRing = -1;
 
 bool TowerRingPanel::init() {
     if (!Sprite::init()) return false;
+    addRing();
+    return true;
+}
+
+void TowerRingPanel::addRing() {
     ringSprite = engine::Sprite::createWithSpriteFrameName("gui_ring.png");
     ringSprite->setPosition(engine::Vec2(0, 0));
     ringSprite->setScale(kRingStartScale);
     addChild(ringSprite);
     isDone = false;
-    return true;
+}
+
+void TowerRingPanel::setHost(TowerHost* value) {
+    host = value;
+}
+
+bool TowerRingPanel::canTap() const {
+    return tower.get() != nullptr;
+}
+
+void TowerRingPanel::showInfo(int towerType) {
+    if (TowerHost* battle = host.get()) battle->showTowerInfo(towerType);
+}
+
+void TowerRingPanel::removeInfo() {
+    if (TowerHost* battle = host.get()) battle->removeTowerInfo();
 }
 
 BaseTower* TowerRingPanel::getTower() const {
@@ -70,7 +91,7 @@ void TowerRingPanel::listenOn(BaseBuildIcon* icon) {
 
 bool TowerRingPanel::onTouchBegan(BaseBuildIcon* icon, engine::Touch* touch) {
     // A panel whose tower is gone, or that has done its work, claims nothing.
-    if (isDone || !tower || !icon->hitsPicture(touch)) return false;
+    if (isDone || !canTap() || !icon->hitsPicture(touch)) return false;
     if (icon->getIsSelected()) {
         if (icon->getIsAble()) onSecondTap(icon);
     } else {
@@ -89,10 +110,10 @@ bool TowerRingPanel::buyUpgrade(bool (BaseTower::*step)()) {
     if (!current) return false;
     GameManager* game = GameManager::getInstance();
     const int price = current->getUpdateMoney();
-    if (price > game->gold) return false;
+    if (price > game->getGold()) return false;
     if (!(current->*step)()) return false;
     SoundManager::playTowerUpdate();
-    game->gold -= price;
+    game->spend(price);
     return true;
 }
 
@@ -100,7 +121,7 @@ void TowerRingPanel::sell() {
     BaseTower* current = tower.get();
     if (!current) return;
     SoundManager::playTowerSell();
-    GameManager::getInstance()->gold += current->getBuildMoney() / 2;
+    GameManager::getInstance()->earn(current->getBuildMoney() / 2);
     current->sellTower();
 }
 

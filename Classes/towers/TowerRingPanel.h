@@ -1,7 +1,8 @@
 #pragma once
-// What every tower panel shares: the ring around the build spot, the range ellipses of the tower and of its
-// next step, the two-tap icons (the first tap selects and previews, the second carries out) and the paying
-// for upgrades and sales. The panel removes itself when the touch that carried out an action ends.
+// What every tower panel shares, the build ring of an empty spot included: the ring around the build spot,
+// the range ellipses, the two-tap icons (the first tap selects and previews, the second carries out), the
+// paying for upgrades and sales, and the battle's host for the information bar. The panel removes itself
+// when the touch that carried out an action ends.
 #include <vector>
 
 #include "engine/base/WeakPtr.h"
@@ -10,6 +11,7 @@
 class BaseBuildIcon;
 class BaseTower;
 class Circle;
+class TowerHost;
 
 class TowerRingPanel : public engine::Sprite {
 public:
@@ -17,6 +19,9 @@ public:
 
     virtual BaseTower* getTower() const;
     virtual void setTower(BaseTower* value);
+    // The battle the panel was opened in; the panel's information bars go there.
+    TowerHost* getHost() const { return host.get(); }
+    void setHost(TowerHost* value);
 
     // Plays the menu sound and grows the ring; the icons appear, and listen, only when it has grown.
     void inAnimation();
@@ -30,6 +35,8 @@ public:
 protected:
     TowerRingPanel() = default;
     bool init() override;
+    // Adds the ring picture at its opening scale.
+    void addRing();
 
     // The ring's own size (its scale aside), which places the icons.
     engine::Size ringSize() const;
@@ -38,11 +45,16 @@ protected:
     // The icon's touch handling; the icon takes part in the panel's selection.
     void listenOn(BaseBuildIcon* icon);
     void deselectAll();
+    // The panel still has something to act on (an upgrade panel: its tower).
+    virtual bool canTap() const;
 
     // First and second tap on an icon that is already shown.
     virtual void onFirstTap(BaseBuildIcon* icon) = 0;
     virtual void onSecondTap(BaseBuildIcon* icon) = 0;
 
+    // The information bar of a kind through the host, and its removal.
+    void showInfo(int towerType);
+    void removeInfo();
     // Pays the tower's upgrade price and runs `step` (its upgrade or a specialisation). The price is checked
     // against the gold now and taken only when the tower was really replaced.
     bool buyUpgrade(bool (BaseTower::*step)());
@@ -52,6 +64,7 @@ protected:
     void finish();
 
     engine::WeakPtr<BaseTower> tower;
+    engine::WeakPtr<TowerHost> host;
     engine::Sprite* ringSprite = nullptr;
     Circle* rangeCircle = nullptr;
     Circle* nextRangeCircle = nullptr;

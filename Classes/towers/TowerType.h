@@ -1,6 +1,7 @@
 #pragma once
 // The tower kind number, 0 to 19: what the panels, the tower information bar and the mage-tower list know a
 // tower by. The basic lines have three levels and two specialisations each; the barracks kinds share a class.
+// What each kind is and costs is its row in the tower catalogue.
 
 enum TowerType : int {
     kArcherLvl1 = 0,
@@ -26,18 +27,3 @@ enum TowerType : int {
 };
 
 constexpr int kTowerTypeCount = 20;
-
-// Kinds 15 to 19 are the mage line, which keeps its towers in GameManager's mage-tower list.
-constexpr bool isMageLine(int type) {
-    return type >= kMageLvl1 && type <= kNecromancer;
-}
-
-// The name the tower information bar shows for a kind; "" outside 0 to 19.
-constexpr const char* towerInfoName(int type) {
-    constexpr const char* kNames[kTowerTypeCount] = {
-        "ARCHER TOWER", "MARKSMEN", "SHARPSHOOTER", "CROSSBOW", "TOTEM TOWER", "BOMBARD",     "ARTILLERY",
-        "HOWITZER",     "DWAARP",   "MECH",         "MILITIA",  "FOOTMEN",     "KNIGHTS",     "ASSASSIN",
-        "TEMPLAR",      "MAGE",     "ADEPTE",       "WIZARD",   "ARCHMAGE",    "NECROMANCER",
-    };
-    return type >= 0 && type < kTowerTypeCount ? kNames[type] : "";
-}

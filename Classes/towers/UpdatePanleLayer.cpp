@@ -4,29 +4,13 @@
 
 #include "engine/base/Autorelease.h"
 #include "towers/BaseTower.h"
-#include "towers/BattleLinks.h"
 #include "towers/Circle.h"
 #include "towers/SellIcon.h"
-#include "towers/TowerType.h"
-
-namespace {
-
-struct UpgradeResult {
-    int from;
-    int to;
-};
-
-constexpr UpgradeResult kUpgrades[] = {
-    {kArcherLvl1, kArcherLvl2},       {kArcherLvl2, kArcherLvl3}, {kArtilleryLvl1, kArtilleryLvl2},
-    {kArtilleryLvl2, kArtilleryLvl3}, {kMageLvl1, kMageLvl2},     {kMageLvl2, kMageLvl3},
-};
-
-} // namespace
+#include "towers/TowerCatalogue.h"
 
 int UpdatePanleLayer::upgradedType(int type) {
-    for (const UpgradeResult& row : kUpgrades)
-        if (row.from == type) return row.to;
-    return -1;
+    const TowerRow* row = tower_catalogue::find(type);
+    return row ? row->next : -1;
 }
 
 UpdatePanleLayer* UpdatePanleLayer::create() {
@@ -71,11 +55,11 @@ void UpdatePanleLayer::addIcons() {
 void UpdatePanleLayer::showTowerInfo() {
     BaseTower* t = getTower();
     const int next = t ? upgradedType(t->getTowerType()) : -1;
-    if (next >= 0) battle_links::showTowerInfo(this, next);
+    if (next >= 0) showInfo(next);
 }
 
 void UpdatePanleLayer::onFirstTap(BaseBuildIcon* icon) {
-    battle_links::removeTowerInfo(this);
+    removeInfo();
     deselectAll();
     icon->setSelected();
     if (icon->getTag() == kUpgradeTag) {
@@ -87,7 +71,7 @@ void UpdatePanleLayer::onFirstTap(BaseBuildIcon* icon) {
 }
 
 void UpdatePanleLayer::onSecondTap(BaseBuildIcon* icon) {
-    battle_links::removeTowerInfo(this);
+    removeInfo();
     if (icon->getTag() == kUpgradeTag) {
         if (!buyUpgrade(&BaseTower::updateTower)) return;
     } else {

@@ -4,24 +4,11 @@
 
 #include "engine/base/Autorelease.h"
 #include "towers/BaseTower.h"
-#include "towers/BattleLinks.h"
 #include "towers/Circle.h"
 #include "towers/SellIcon.h"
-#include "towers/TowerType.h"
+#include "towers/TowerCatalogue.h"
 
 namespace {
-
-struct Specialisations {
-    int from;
-    int first;
-    int second;
-};
-
-constexpr Specialisations kSpecialisations[] = {
-    {kArcherLvl3, kCossbowHunter, kTotem},
-    {kArtilleryLvl3, kEarthquake, kMechs},
-    {kMageLvl3, kNecromancer, kArchMage},
-};
 
 engine::Sprite* lockAt(const engine::Vec2& at) {
     engine::Sprite* lock = engine::Sprite::createWithSpriteFrameName("main_icons_0014.png");
@@ -33,13 +20,14 @@ engine::Sprite* lockAt(const engine::Vec2& at) {
 } // namespace
 
 int UpdatePanleLayer2::specialisedType(int type, int choice) {
-    for (const Specialisations& row : kSpecialisations)
-        if (row.from == type) return choice == 1 ? row.first : row.second;
-    return -1;
+    const TowerRow* row = tower_catalogue::find(type);
+    if (!row) return -1;
+    return choice == 1 ? row->firstChoice : row->secondChoice;
 }
 
 UpdatePanleLayer2* UpdatePanleLayer2::createPanle(int firstIcon, int secondIcon, int firstPrice, int secondPrice) {
-    return engine::autoreleased(new (std::nothrow) UpdatePanleLayer2(), &UpdatePanleLayer2::initWithIcons, firstIcon, secondIcon, firstPrice, secondPrice);
+    return engine::autoreleased(new (std::nothrow) UpdatePanleLayer2(), &UpdatePanleLayer2::initWithIcons, firstIcon,
+                                secondIcon, firstPrice, secondPrice);
 }
 
 bool UpdatePanleLayer2::initWithIcons(int firstIcon, int secondIcon, int firstPrice, int secondPrice) {
@@ -92,13 +80,13 @@ void UpdatePanleLayer2::addIcons() {
 void UpdatePanleLayer2::showTowerInfo_1() {
     BaseTower* t = getTower();
     const int next = t ? specialisedType(t->getTowerType(), 1) : -1;
-    if (next >= 0) battle_links::showTowerInfo(this, next);
+    if (next >= 0) showInfo(next);
 }
 
 void UpdatePanleLayer2::showTowerInfo_2() {
     BaseTower* t = getTower();
     const int next = t ? specialisedType(t->getTowerType(), 2) : -1;
-    if (next >= 0) battle_links::showTowerInfo(this, next);
+    if (next >= 0) showInfo(next);
 }
 
 void UpdatePanleLayer2::onFirstTap(BaseBuildIcon* icon) {
@@ -116,7 +104,7 @@ void UpdatePanleLayer2::onFirstTap(BaseBuildIcon* icon) {
 }
 
 void UpdatePanleLayer2::onSecondTap(BaseBuildIcon* icon) {
-    battle_links::removeTowerInfo(this);
+    removeInfo();
     switch (icon->getTag()) {
     case kFirstTag:
         if (!buyUpgrade(&BaseTower::update1)) return;

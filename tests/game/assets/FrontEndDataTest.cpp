@@ -14,8 +14,8 @@
 #include "monsters/MonsterRoster.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/assetgen/Manifest.h"
-#include "towers/ArcherStats.h"
 #include "towers/BaseArrowTower.h"
+#include "towers/TowerCatalogue.h"
 #include "towers/TowerType.h"
 
 namespace {
@@ -90,8 +90,10 @@ constexpr TowerNumbers kOtherTowers[] = {
 
 std::map<int, TowerNumbers> towerPages() {
     std::map<int, TowerNumbers> pages;
-    for (const ArcherStats& archer : kArcherStats)
-        pages[archer.towerType] = {archer.towerType, BaseArrowTower::kShotPeriod, archer.damage, int(archer.scope)};
+    for (TowerType type : {kArcherLvl1, kArcherLvl2, kArcherLvl3}) {
+        const TowerRow& archer = *tower_catalogue::find(type);
+        pages[type] = {type, archer.period, archer.damage, int(archer.range)};
+    }
     for (const TowerNumbers& tower : kOtherTowers)
         pages[tower.type] = tower;
     return pages;

@@ -12,7 +12,7 @@
 #include "battle/LevelSpec.h"
 #include "engine/assets/FileUtils.h"
 #include "tests/support/EngineFixture.h"
-#include "towers/ArcherStats.h"
+#include "towers/TowerCatalogue.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(LevelReachGeometry, MeasuresToTheNearestPointOfALeg) {
 }
 
 TEST_F(LevelReachTest, EveryBuildSpotReachesARoadWithALevelOneArcher) {
-    const float range = archerStats(1).scope;
+    const float range = tower_catalogue::find(kArcherLvl1)->range;
     int offMap = 0;
     for (const LevelSpec& spec : kLevelSpecs) {
         LevelData data;

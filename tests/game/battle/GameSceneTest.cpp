@@ -17,6 +17,7 @@
 #include "frame/GameManager.h"
 #include "frame/GameScene.h"
 #include "frame/TransitionGame.h"
+#include "hud/HudHost.h"
 #include "hud/PlayerStateMenu.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
@@ -63,7 +64,7 @@ TEST_F(GameSceneTest, EveryLevelAndModeBuildsAMapUnderItsHud) {
             EXPECT_EQ(map->getLocalZOrder(), 0);
             EXPECT_EQ(hud->getLocalZOrder(), 0);
             EXPECT_EQ(map->getPlayerStateMenu(), hud);
-            EXPECT_EQ(hud->touchLayer.get(), map->getTouchLayer());
+            EXPECT_EQ(hud->getHost(), static_cast<HudHost*>(map));
             EXPECT_EQ(map->getBattleDifficulty(), mode);
             EXPECT_EQ(hud->getLevel(), level);
             EXPECT_EQ(hud->getDifficult(), mode);
@@ -153,7 +154,7 @@ TEST_F(GameSceneTest, LeavingTheBattleEmptiesTheLiveListsAndLateArrivalsDoNotRea
     stepSeconds(2.5f);
     ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), next);
     EXPECT_TRUE(gm->monsters.empty());
-    EXPECT_EQ(gm->life, next->getMap()->getStartLife());
+    EXPECT_EQ(gm->getLife(), next->getMap()->getStartLife());
 }
 
 } // namespace

@@ -88,7 +88,7 @@ protected:
     }
 
     // Keeps the battle from being lost while the tests wait for later waves.
-    void keepLives() { GameManager::getInstance()->life = 1000; }
+    void keepLives() { GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), 1000); }
     void tapFlag(const WaveFlag* flag) {
         const Vec2 p = flag->convertToWorldSpace(Vec2(0, 0));
         tap(p.x, p.y);

@@ -37,7 +37,7 @@ protected:
     // Plays a battle to a win with `lives` left.
     void winWith(int difficulty, int lives) {
         releaseOneMonster(difficulty);
-        GameManager::getInstance()->life = lives;
+        GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), lives);
         killAll();
         stepUntil([&] { return findVictory() != nullptr; }, 3);
         ASSERT_NE(findVictory(), nullptr);
@@ -161,8 +161,8 @@ TEST_F(VictoryDefeatTest, AWinClearsTheTouchLayerAndStopsTheClocks) {
 TEST_F(VictoryDefeatTest, NoLivesBeforeTheFirstWaveNeitherEndsTheBattleNorUpdatesTheHud) {
     ASSERT_TRUE(startBattle(makeLevelData(2, {{1}, {1}}, 100, 20)));
     EXPECT_EQ(hud->getLifeLabel()->getString(), "20");
-    GameManager::getInstance()->life = 0;
-    GameManager::getInstance()->gold = 55;
+    GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), 0);
+    GameManager::getInstance()->setFunds(55, GameManager::getInstance()->getLife());
     stepSeconds(5);
     EXPECT_EQ(findFailure(), nullptr);
     EXPECT_EQ(hud->getLifeLabel()->getString(), "20");
@@ -171,7 +171,7 @@ TEST_F(VictoryDefeatTest, NoLivesBeforeTheFirstWaveNeitherEndsTheBattleNorUpdate
 
 TEST_F(VictoryDefeatTest, NoLivesWhileAWaveRunsIsADefeatThatRecordsNothing) {
     releaseOneMonster(0);
-    GameManager::getInstance()->life = 0;
+    GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), 0);
     step();
     Failure* failure = findFailure();
     ASSERT_NE(failure, nullptr);
@@ -192,7 +192,7 @@ TEST_F(VictoryDefeatTest, TheLastLifeLostAsTheListEmptiesIsADefeat) {
     releaseOneMonster(0);
     stepUntil([&] { return map->areAllWavesSpawned(); }, 3);
     ASSERT_TRUE(map->areAllWavesSpawned());
-    GameManager::getInstance()->life = 0;
+    GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), 0);
     killAll();
     step(2);
     EXPECT_NE(findFailure(), nullptr);

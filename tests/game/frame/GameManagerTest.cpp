@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,26 @@ TEST_F(GameManagerTest, UpgradeTreeResetsOnlyOnItsFirstOpening) {
     SaveSlot::start(1);
     EXPECT_FALSE(SaveSlot::initUpgradesOnce());
     EXPECT_EQ(store()->getIntegerForKey("Slot1_2_1_Upgraded", 0), 1);
+}
+
+// Gold and lives change only through the game state's calls, which never overdraw, go negative or overflow.
+TEST_F(GameManagerTest, GoldIsEarnedAndSpentWithinBoundsAndLivesStopAtZero) {
+    GameManager* game = GameManager::getInstance();
+    game->setFunds(100, 1);
+    EXPECT_TRUE(game->spend(60));
+    EXPECT_FALSE(game->spend(41)) << "no overdraft";
+    EXPECT_FALSE(game->spend(-5)) << "a negative price pays nobody";
+    EXPECT_EQ(game->getGold(), 40);
+    game->earn(-10);
+    EXPECT_EQ(game->getGold(), 40);
+    game->earn(std::numeric_limits<int>::max());
+    EXPECT_EQ(game->getGold(), std::numeric_limits<int>::max());
+    game->loseLife();
+    game->loseLife();
+    EXPECT_EQ(game->getLife(), 0);
+    game->setFunds(-3, -1);
+    EXPECT_EQ(game->getGold(), 0);
+    EXPECT_EQ(game->getLife(), 0);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         tapFlag(0);
         tapFlag(0);
         stepUntil([&] { return liveMonsters() == 1; }, 5);
-        GameManager::getInstance()->life = 0;
+        GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), 0);
         step();
         ASSERT_NE(findFailure(), nullptr);
     }

@@ -37,8 +37,8 @@ TEST_F(PlayerStateMenuTest, LabelsWaitForTheBattleThenShowItsNumbers) {
     EXPECT_EQ(hud->getGoldLabel()->getString(), "250");
     EXPECT_EQ(hud->getWaveLabel()->getString(), "WAVE 0/5");
     // The HUD mirrors the game state every frame while lives remain.
-    GameManager::getInstance()->gold = 999;
-    GameManager::getInstance()->life = 3;
+    GameManager::getInstance()->setFunds(999, GameManager::getInstance()->getLife());
+    GameManager::getInstance()->setFunds(GameManager::getInstance()->getGold(), 3);
     step();
     EXPECT_EQ(hud->getGoldLabel()->getString(), "999");
     EXPECT_EQ(hud->getLifeLabel()->getString(), "3");

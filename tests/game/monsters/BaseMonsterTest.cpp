@@ -42,7 +42,7 @@ protected:
         frames->addSpriteFramesWithFile("enemies_desert-hd.plist");
         frames->addSpriteFramesWithFile("common_spritesheet_16_a_2-hd.plist");
         game()->reset();
-        game()->life = 20;
+        game()->setFunds(game()->getGold(), 20);
         engine::Scene* scene = runEmptyScene();
         map = TestMap::create();
         scene->addChild(map);
@@ -132,7 +132,7 @@ TEST_F(BaseMonsterTest, CodesWithoutAnOrdinaryKindAndUnwalkablePathsMakeNothing)
         EXPECT_EQ(MonsterFactory::createByCode(0, path), nullptr);
     }
     // Nothing was lost or listed on the way.
-    EXPECT_EQ(game()->life, 20);
+    EXPECT_EQ(game()->getLife(), 20);
     EXPECT_EQ(game()->monsters.size(), 0u);
 }
 
@@ -174,11 +174,11 @@ TEST_F(BaseMonsterTest, WalkingATwoLegPathEndsAtTheExitWithALifeLost) {
     stepSeconds(1.0f);
     EXPECT_EQ(thug->getState(), kStateWalkUp);
     EXPECT_TRUE(logContains("hackyhack: walkup error - Thug_runup"));
-    EXPECT_EQ(game()->life, 20);
+    EXPECT_EQ(game()->getLife(), 20);
     EXPECT_TRUE(listed(thug));
 
     stepSeconds(1.6f);
-    EXPECT_EQ(game()->life, 19);
+    EXPECT_EQ(game()->getLife(), 19);
     EXPECT_FALSE(listed(thug));
     EXPECT_EQ(thug->getCurrHp(), 0);
     EXPECT_TRUE(thug->hasReachedExit());
@@ -188,9 +188,9 @@ TEST_F(BaseMonsterTest, WalkingATwoLegPathEndsAtTheExitWithALifeLost) {
     EXPECT_EQ(thug->body->getNumberOfRunningActions(), 0u);
     // A shot still in flight that finishes it pays nothing and costs nothing more.
     thug->death();
-    EXPECT_EQ(game()->gold, 0);
+    EXPECT_EQ(game()->getGold(), 0);
     stepSeconds(1.0f);
-    EXPECT_EQ(game()->life, 19);
+    EXPECT_EQ(game()->getLife(), 19);
 }
 
 TEST_F(BaseMonsterTest, FreezeLastsEightSecondsFromTheLastFreeze) {
@@ -266,7 +266,7 @@ TEST_F(BaseMonsterTest, SpeedSlowedToNothingStillWalksToTheExit) {
     EXPECT_TRUE(std::isfinite(x(slow)));
     EXPECT_NEAR(x(slow), 2, 0.2f);
     stepSeconds(1.2f);
-    EXPECT_EQ(game()->life, 19);
+    EXPECT_EQ(game()->getLife(), 19);
 }
 
 TEST_F(BaseMonsterTest, DeathPaysOnceAndHidesTheMonsterAfterItsDecalFades) {
@@ -276,7 +276,7 @@ TEST_F(BaseMonsterTest, DeathPaysOnceAndHidesTheMonsterAfterItsDecalFades) {
     thug->death();
     thug->death();     // a second attacker in the same frame
     thug->explosion(); // and a blast
-    EXPECT_EQ(game()->gold, 10);
+    EXPECT_EQ(game()->getGold(), 10);
     EXPECT_FALSE(listed(thug));
     EXPECT_EQ(thug->getState(), kStateDead);
     EXPECT_EQ(thug->getCurrHp(), 0);
@@ -298,8 +298,8 @@ TEST_F(BaseMonsterTest, StunnedAndKilledByOneBombNeverWalksAgain) {
     const float at = x(thug);
     stepSeconds(4.0f);
     EXPECT_EQ(x(thug), at);
-    EXPECT_EQ(game()->life, 20);
-    EXPECT_EQ(game()->gold, 10);
+    EXPECT_EQ(game()->getLife(), 20);
+    EXPECT_EQ(game()->getGold(), 10);
 }
 
 TEST_F(BaseMonsterTest, ArmourLowersHitsButNeverHeals) {
@@ -329,6 +329,37 @@ TEST_F(BaseMonsterTest, ArmourLowersHitsButNeverHeals) {
     EXPECT_FLOAT_EQ(raider->getHpBar()->getPercentage(), 25);
     EXPECT_TRUE(raider->applyHp(-5));
     EXPECT_EQ(raider->getCurrHp(), 0);
+}
+
+// One call applies a whole hit: its kind picks the defence, the factor how much of it counts, a blast kill
+// explodes the monster.
+TEST_F(BaseMonsterTest, OneHitCallAppliesItsKindsDefenceAndKillsByDeathOrExplosion) {
+    struct Case {
+        const char* what;
+        Hit hit;
+        float hpAfter;
+    };
+    // A raider: 160 hit points, armour 10, magic resistance 10 %.
+    const Case cases[] = {
+        {"arrow: a tenth of the armour", {8, HitKind::Physical, 0.01f, false}, 152.1f},
+        {"axe: all of it", {24, HitKind::Physical, 1, false}, 146},
+        {"bolt: the resistance", {15, HitKind::Magic, 1, false}, 146.5f},
+        {"pure: nothing stands in the way", {15, HitKind::Pure, 1, false}, 145},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Raider* raider = spawn<Raider>(kLongRoad);
+        EXPECT_FALSE(raider->takeHit(c.hit));
+        EXPECT_FLOAT_EQ(raider->getCurrHp(), c.hpAfter);
+        EXPECT_FLOAT_EQ(raider->getHpBar()->getPercentage(), c.hpAfter / 160 * 100);
+    }
+    for (bool blast : {false, true}) {
+        Raider* raider = spawn<Raider>(kLongRoad);
+        const int goldBefore = game()->getGold();
+        EXPECT_TRUE(raider->takeHit({500, HitKind::Physical, 1, blast}));
+        EXPECT_EQ(raider->getState(), kStateDead);
+        EXPECT_EQ(game()->getGold(), goldBefore + raider->getMoney()) << blast;
+    }
 }
 
 TEST_F(BaseMonsterTest, TapOnTheBodyAsksTheMapForTheInformationBar) {

@@ -86,13 +86,13 @@ TEST_F(ArrowTest, ArmourAboveTheDamageAbsorbsTheHitButNeverHeals) {
 TEST_F(ArrowTest, AHitToZeroKillsOnceAndLeavesTheLiveList) {
     BaseMonster* m = addMonster(kSpotAt + Vec2(100, 0), 100, 10);
     m->setCurrHp(7);
-    const int goldBefore = GameManager::getInstance()->gold;
+    const int goldBefore = GameManager::getInstance()->getGold();
     fire(Arrow::create(), 8, onto(m)); // 7.9 against 7 hit points
     EXPECT_FLOAT_EQ(m->getCurrHp(), 0);
     EXPECT_FLOAT_EQ(m->getHpBar()->getPercentage(), 0);
     EXPECT_EQ(m->getState(), kStateDead);
     EXPECT_EQ(GameManager::getInstance()->monsters.size(), 0u);
-    EXPECT_EQ(GameManager::getInstance()->gold, goldBefore + m->getMoney());
+    EXPECT_EQ(GameManager::getInstance()->getGold(), goldBefore + m->getMoney());
 
     // A second arrow at the same place finds nobody and lies there as a decal.
     auto missed = fire(Arrow::create(), 8, onto(m));

@@ -13,9 +13,9 @@
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
 #include "tests/support/EngineFixture.h"
-#include "towers/ArcherStats.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
+#include "towers/TowerCatalogue.h"
 #include "towers/TowerPanleLayer.h"
 
 namespace {
@@ -88,31 +88,31 @@ TEST_F(LevelZeroBattleTest, ArcherTowersWinTheFirstMap) {
     runScene(GameScene::playGame(0, 0));
     ASSERT_NE(map(), nullptr);
     stepSeconds(1.0f);
-    const int startGold = GameManager::getInstance()->gold;
-    const int price = archerStats(1).buildMoney;
+    const int startGold = GameManager::getInstance()->getGold();
+    const int price = tower_catalogue::find(kArcherLvl1)->buildPrice;
     ASSERT_GE(startGold, 4 * price) << "the first map's gold pays for four archer towers";
 
     // The spots that cover both roads first, then those along one road, then the far ones (the top spot's
     // ring would open off the screen). A tower goes up whenever the gold allows the next one.
     const std::vector<int> order = {6, 7, 5, 3, 4, 2, 9, 10, 8};
     size_t next = 0;
-    while (next < order.size() && GameManager::getInstance()->gold >= price)
+    while (next < order.size() && GameManager::getInstance()->getGold() >= price)
         buildArcher(order[next++]);
     EXPECT_EQ(archers(), static_cast<int>(next));
-    EXPECT_EQ(GameManager::getInstance()->gold, startGold - static_cast<int>(next) * price);
-    const int goldAfterBuilding = GameManager::getInstance()->gold;
+    EXPECT_EQ(GameManager::getInstance()->getGold(), startGold - static_cast<int>(next) * price);
+    const int goldAfterBuilding = GameManager::getInstance()->getGold();
 
     int maxGold = 0;
     for (int second = 0; second < 600 && !decided(); ++second) {
         stepSeconds(1.0f);
-        maxGold = std::max(maxGold, GameManager::getInstance()->gold);
-        if (next < order.size() && GameManager::getInstance()->gold >= price) buildArcher(order[next++]);
+        maxGold = std::max(maxGold, GameManager::getInstance()->getGold());
+        if (next < order.size() && GameManager::getInstance()->getGold() >= price) buildArcher(order[next++]);
     }
     EXPECT_EQ(archers(), static_cast<int>(order.size()));
     EXPECT_GT(maxGold, goldAfterBuilding) << "rewards raised the gold";
-    ASSERT_TRUE(shows<Victory>()) << "lives left: " << GameManager::getInstance()->life;
+    ASSERT_TRUE(shows<Victory>()) << "lives left: " << GameManager::getInstance()->getLife();
     // A gentle first map: won with most of the lives left.
-    EXPECT_GT(GameManager::getInstance()->life, map()->getStartLife() / 2);
+    EXPECT_GT(GameManager::getInstance()->getLife(), map()->getStartLife() / 2);
     const SlotKeys& keys = GameManager::getInstance()->keys();
     EXPECT_GE(engine::UserDefault::getInstance()->getIntegerForKey(keys.levelStar(0), 0), 1);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(keys.newDown(), 0), 1);

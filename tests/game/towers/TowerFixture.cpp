@@ -1,9 +1,11 @@
 #include "tests/game/towers/TowerFixture.h"
 
 #include <memory>
+#include <new>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
@@ -30,10 +32,20 @@ void TowerTest::SetUp() {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
-    GameManager::getInstance()->gold = 1000;
+    GameManager::getInstance()->setFunds(1000, GameManager::getInstance()->getLife());
     engine::Scene* scene = runEmptyScene();
-    map = engine::Node::create();
+    map = FakeTowerHost::create();
     scene->addChild(map);
+}
+
+FakeTowerHost* FakeTowerHost::create() {
+    return engine::autoreleased(new (std::nothrow) FakeTowerHost(), &FakeTowerHost::init);
+}
+
+bool FakeTowerHost::addPanel(engine::Node* panel) {
+    if (!panel) return false;
+    addChild(panel, kPanelZ);
+    return true;
 }
 
 void TowerTest::TearDown() {

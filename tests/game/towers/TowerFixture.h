@@ -1,5 +1,5 @@
 #pragma once
-// A battlefield for tower tests: the generated art loaded, a recording audio backend, a bare map node in a
+// A battlefield for tower tests: the generated art loaded, a recording audio backend, a fake battle host in a
 // running scene with build spots on it, and monsters that stand still where a test puts them.
 #include <string>
 #include <vector>
@@ -11,10 +11,27 @@
 #include "tests/support/EngineFixture.h"
 #include "towers/BaseTower.h"
 #include "towers/Terrain.h"
+#include "towers/TowerHost.h"
 
 namespace tower_testing {
 
 using monster_testing::StandingMonster;
+
+// The battle as the spots, towers and panels see it: the panels go on the host itself, above the spots, and
+// the information bars it is asked for are recorded.
+class FakeTowerHost : public engine::Node, public TowerHost {
+public:
+    static constexpr int kPanelZ = 99;
+    static FakeTowerHost* create();
+
+    engine::Node* getPanelLayer() const override { return const_cast<FakeTowerHost*>(this); }
+    bool addPanel(engine::Node* panel) override;
+    void showTowerInfo(int towerType) override { shownInfo.push_back(towerType); }
+    void removeTowerInfo() override { ++removedInfo; }
+
+    std::vector<int> shownInfo;
+    int removedInfo = 0;
+};
 
 class TowerTest : public testing_support::EngineTest {
 protected:
@@ -55,7 +72,7 @@ protected:
     void buyUpgrade(int row, int column);
     int playCount(const std::string& file) const { return audio->playCount(file); }
 
-    engine::Node* map = nullptr;
+    FakeTowerHost* map = nullptr;
 };
 
 } // namespace tower_testing

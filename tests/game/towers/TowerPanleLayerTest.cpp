@@ -26,7 +26,7 @@ protected:
     // The map point of a ring icon.
     Vec2 iconAt(int type) const { return spot->getPosition() + ring()->getIcon(type)->getPosition(); }
     void tapIcon(int type) { tapAt(iconAt(type)); }
-    int gold() const { return GameManager::getInstance()->gold; }
+    int gold() const { return GameManager::getInstance()->getGold(); }
 
     murn::Terrain* spot = nullptr;
 };
@@ -89,6 +89,8 @@ TEST_F(BuildRingTest, FirstTapPreviewsSecondTapBuilds) {
     EXPECT_EQ(ring()->getTempTowerSprite()->getFrameName(), "tower_preview_archer.png");
     EXPECT_EQ(gold(), 1000);
     EXPECT_EQ(towerOn(spot), nullptr);
+    // Each preview asks the battle for the line's information bar.
+    EXPECT_EQ(map->shownInfo, (std::vector<int>{kBarracksLvl1, kArcherLvl1}));
 
     const Vec2 archer = iconAt(TowerPanleLayer::kArcherIcon);
     touchDown(0, archer.x, archer.y);
@@ -123,11 +125,11 @@ TEST_F(BuildRingTest, LinesWithoutATowerYetBuildNothingAndKeepTheGold) {
         ASSERT_NE(ring(), nullptr) << type;
         EXPECT_TRUE(spot->getTerrainImage()->isVisible()) << type;
     }
-    EXPECT_TRUE(logContains("can be built yet"));
+    EXPECT_TRUE(logContains("cannot be built yet"));
 }
 
 TEST_F(BuildRingTest, IconsAreGreyWhileTheGoldIsShortAndTurnAbleWhenItSuffices) {
-    GameManager::getInstance()->gold = 69;
+    GameManager::getInstance()->setFunds(69, GameManager::getInstance()->getLife());
     openRing(spot);
     BaseBuildIcon* archer = ring()->getIcon(TowerPanleLayer::kArcherIcon);
     EXPECT_FALSE(archer->getIsAble());
@@ -140,16 +142,16 @@ TEST_F(BuildRingTest, IconsAreGreyWhileTheGoldIsShortAndTurnAbleWhenItSuffices) 
     tapIcon(TowerPanleLayer::kArcherIcon);
     EXPECT_TRUE(archer->getIsSelected());
     EXPECT_EQ(towerOn(spot), nullptr);
-    EXPECT_EQ(GameManager::getInstance()->gold, 69);
+    EXPECT_EQ(GameManager::getInstance()->getGold(), 69);
 
-    GameManager::getInstance()->gold = 70; // exactly the price
+    GameManager::getInstance()->setFunds(70, GameManager::getInstance()->getLife()); // exactly the price
     step();
     EXPECT_TRUE(archer->getIsAble());
     EXPECT_TRUE(archer->getIsSelected()) << "the selection survives the change of look";
     EXPECT_EQ(archer->getSelectedMark()->getFrameName(), "main_icons_0019.png");
     tapIcon(TowerPanleLayer::kArcherIcon);
     EXPECT_NE(towerOn(spot), nullptr);
-    EXPECT_EQ(GameManager::getInstance()->gold, 0);
+    EXPECT_EQ(GameManager::getInstance()->getGold(), 0);
 }
 
 TEST_F(BuildRingTest, ConfirmingRechecksTheGoldSpentSinceTheLastFrame) {
@@ -157,10 +159,10 @@ TEST_F(BuildRingTest, ConfirmingRechecksTheGoldSpentSinceTheLastFrame) {
     tapIcon(TowerPanleLayer::kArcherIcon);
     ASSERT_TRUE(ring()->getIcon(TowerPanleLayer::kArcherIcon)->getIsAble());
     // Spent between the icon's last test and the confirming touch, which is delivered first in the frame.
-    GameManager::getInstance()->gold = 10;
+    GameManager::getInstance()->setFunds(10, GameManager::getInstance()->getLife());
     tapIcon(TowerPanleLayer::kArcherIcon);
     EXPECT_EQ(towerOn(spot), nullptr);
-    EXPECT_EQ(GameManager::getInstance()->gold, 10);
+    EXPECT_EQ(GameManager::getInstance()->getGold(), 10);
 }
 
 TEST_F(BuildRingTest, TapsElsewhereCloseTheRingAndAnotherSpotTakesOver) {

@@ -37,7 +37,7 @@ protected:
         return dynamic_cast<P*>(panelOf(spot));
     }
     void tapNode(engine::Node* icon) { tapAt(kSpotAt + icon->getPosition()); }
-    int gold() const { return GameManager::getInstance()->gold; }
+    int gold() const { return GameManager::getInstance()->getGold(); }
     int smokes() const {
         int n = 0;
         for (engine::Sprite* s : childrenOf<engine::Sprite>(spot))
@@ -85,7 +85,7 @@ TEST_F(TowerPanelTest, UpgradeReplacesTheTowerForItsUpgradePrice) {
 TEST_F(TowerPanelTest, AnUpgradeNeedsTheGoldAtTheMomentOfConfirming) {
     place(SimpleArrowTowerlvl1::create());
     stepSeconds(0.6f); // built
-    GameManager::getInstance()->gold = 99;
+    GameManager::getInstance()->setFunds(99, GameManager::getInstance()->getLife());
     auto* panel = openPanel<UpdatePanleLayer>();
     ASSERT_NE(panel, nullptr);
     tapNode(panel->getUpdateIcon());
@@ -94,9 +94,10 @@ TEST_F(TowerPanelTest, AnUpgradeNeedsTheGoldAtTheMomentOfConfirming) {
     EXPECT_EQ(gold(), 99);
     EXPECT_TRUE(panel->getUpdateIcon()->getIsSelected()) << "selection and panel stay";
 
-    GameManager::getInstance()->gold = 100;
+    GameManager::getInstance()->setFunds(100, GameManager::getInstance()->getLife());
     step();
-    GameManager::getInstance()->gold = 40; // spent after the icon's last look at the gold
+    GameManager::getInstance()->setFunds(
+        40, GameManager::getInstance()->getLife()); // spent after the icon's last look at the gold
     tapNode(panel->getUpdateIcon());
     EXPECT_NE(dynamic_cast<SimpleArrowTowerlvl1*>(towerOn(spot)), nullptr);
     EXPECT_EQ(gold(), 40);
@@ -108,7 +109,7 @@ TEST_F(TowerPanelTest, SaleRefundsHalfTheInvestmentRoundedDown) {
         int refund;
     };
     for (const Case c : {Case{70, 35}, Case{75, 37}, Case{85, 42}}) {
-        GameManager::getInstance()->gold = 0;
+        GameManager::getInstance()->setFunds(0, GameManager::getInstance()->getLife());
         auto* tower = place(SimpleArrowTowerlvl2::create());
         tower->setBuildMoney(c.buildMoney);
         auto* panel = openPanel<UpdatePanleLayer>();
@@ -132,7 +133,7 @@ TEST_F(TowerPanelTest, SaleRefundsHalfTheInvestmentRoundedDown) {
 TEST_F(TowerPanelTest, ALevelOneSaleRefundsHalfOfWhatItCost) {
     for (bool discounted : {false, true}) {
         if (discounted) buyUpgrade(1, 0);
-        GameManager::getInstance()->gold = 0;
+        GameManager::getInstance()->setFunds(0, GameManager::getInstance()->getLife());
         place(SimpleArrowTowerlvl1::create());
         stepSeconds(0.6f);
         auto* panel = openPanel<UpdatePanleLayer>();

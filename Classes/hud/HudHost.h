@@ -1,0 +1,11 @@
+#pragma once
+// What the battle HUD asks of the battle it is bound to (the spell buttons, the hero portrait and skill):
+// the battle map implements it. The HUD holds it weakly, so it reads as null once the battle is gone.
+class HudHost {
+public:
+    virtual ~HudHost() = default;
+    // Arms a move order for the battle's hero: the next tap on the map sends it there.
+    virtual void orderHeroMove() = 0;
+    // Ends every armed one-shot touch mode (spells, reinforcements, rally placement).
+    virtual void disarmTouchModes() = 0;
+};

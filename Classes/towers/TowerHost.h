@@ -1,0 +1,23 @@
+#pragma once
+// What build spots, towers and their panels ask of the battle they stand on: the battle map implements it. A
+// spot is a child of its host; a tower and its panels reach the host through their spot. Tests give a fake
+// host.
+namespace engine {
+class Node;
+}
+
+class TowerHost {
+public:
+    virtual ~TowerHost() = default;
+
+    // The node that holds the spots' panels, above the spots.
+    virtual engine::Node* getPanelLayer() const = 0;
+    // Puts a panel (already tagged and placed in map points) on the panel layer; false when it cannot.
+    virtual bool addPanel(engine::Node* panel) = 0;
+    // The tower information bar of a kind, and its removal.
+    virtual void showTowerInfo(int towerType) = 0;
+    virtual void removeTowerInfo() = 0;
+
+    // The host of a build spot: its parent, when that is a host; null otherwise.
+    static TowerHost* of(const engine::Node* spot);
+};

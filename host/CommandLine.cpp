@@ -17,7 +17,7 @@ bool toLong(const std::string& text, long& out) {
     return true;
 }
 
-// Longest headless run accepted: its frame count must fit the frame counter at any sane step.
+// Longest run accepted in game time.
 constexpr double kMaxSeconds = 1e6;
 
 // Only finite numbers: "nan" and "inf" read as doubles but pass no range check.
@@ -94,12 +94,14 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
         else if (a == "--mute")
             o.mute = true;
         else if (a == "--frames") {
-            if (!value(v) || !toLong(v, o.frames) || o.frames < 0) return error = "bad --frames: " + v, false;
+            if (!value(v) || !toLong(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
+                return error = "bad --frames (want 0 to 100000000): " + v, false;
         } else if (a == "--seconds") {
             if (!value(v) || !toDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds)
                 return error = "bad --seconds: " + v, false;
         } else if (a == "--dt") {
-            if (!value(v) || !toDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) return error = "bad --dt: " + v, false;
+            if (!value(v) || !toDouble(v, o.dt) || o.dt < kMinStep || o.dt > 1)
+                return error = "bad --dt (want 0.0001 to 1 s): " + v, false;
         } else if (a == "--seed") {
             long s = 0;
             if (!value(v) || !toLong(v, s) || s < 0) return error = "bad --seed: " + v, false;
@@ -128,7 +130,18 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             return false;
         }
     }
+    // Checked once both are known, in whatever order they came.
+    if (o.seconds >= 0 && o.seconds / o.dt > static_cast<double>(kMaxFrames)) {
+        error = "too many frames: --seconds / --dt is above 100000000";
+        return false;
+    }
     return true;
+}
+
+long frameCount(const Options& o) {
+    if (o.frames >= 0) return o.frames;
+    if (o.seconds >= 0) return static_cast<long>(o.seconds / o.dt + 0.5);
+    return 60;
 }
 
 } // namespace host

@@ -27,8 +27,15 @@ struct Options {
     int slot = 1;
 };
 
+// The shortest step --dt takes, and the most frames a run may ask for (--frames, or --seconds / --dt):
+// beyond them a run would take hours or its frame count would not fit.
+constexpr double kMinStep = 1e-4;
+constexpr long kMaxFrames = 100000000;
+
 // Parses argv; on a bad flag returns false with a message naming it.
 bool parseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string usage();
+// The frames a headless run steps: --frames, else --seconds / --dt rounded, else 60.
+long frameCount(const Options& options);
 
 } // namespace host

@@ -1,6 +1,7 @@
 #include "host/HostMain.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,7 @@ int runHeadless(const Options& options, engine::Application& app) {
     }
     renderer.attach();
     engine::Director* director = engine::Director::getInstance();
-    long frames = options.frames;
-    if (frames < 0 && options.seconds >= 0) frames = static_cast<long>(options.seconds / options.dt + 0.5);
-    if (frames < 0) frames = 60;
+    const long frames = frameCount(options);
     bool ok = true;
     auto dump = [](const std::string& path) {
         std::string err;
@@ -87,6 +86,11 @@ int runMain(int argc, char** argv) {
         std::printf("%s", usage().c_str());
         return 0;
     }
+    std::error_code ec;
+    if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec)) {
+        std::fprintf(stderr, "ostrakal: bad --assets %s: no such folder\n", options.assetsDir.c_str());
+        return 2;
+    }
     if (!options.settingsFile.empty()) {
         const std::string refused = engine::UserDefault::checkFilePath(options.settingsFile);
         if (!refused.empty()) {
@@ -103,6 +107,17 @@ int runMain(int argc, char** argv) {
         return 1;
     }
     int status = options.headless ? runHeadless(options, *app) : runDesktop(options, *app);
+    if (!app->getFailure().empty()) {
+        std::fprintf(stderr, "ostrakal: %s\n", app->getFailure().c_str());
+        if (status == 0) status = 1;
+    }
+    // The run's last write already happened; a store still holding changes could not save them.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (!store->flush()) {
+        std::fprintf(stderr, "ostrakal: the settings could not be saved to %s%s\n", store->getFilePath().c_str(),
+                     store->isSaving() ? "" : " (this run does not save; see the log)");
+        if (status == 0) status = 1;
+    }
     app.reset();
     engine::AudioEngine::set(nullptr);
     return status;

@@ -1,6 +1,12 @@
 #include "host/ScriptPlayer.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "engine/director/Director.h"
@@ -8,9 +14,41 @@
 namespace host {
 
 namespace {
+// Opens without blocking (a FIFO with no writer would wait for ever), then takes only a regular file of at
+// most kMaxFileSize bytes.
+bool readScriptFile(const std::string& path, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return error = std::strerror(errno), false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok)
+        error = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        ok = false, error = "not a regular file";
+    else if (info.st_size > static_cast<off_t>(ScriptPlayer::kMaxFileSize))
+        ok = false, error = "larger than 1 MiB";
+    char block[1 << 14];
+    while (ok) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false, error = std::strerror(errno);
+        if (n <= 0) break;
+        out.append(block, static_cast<size_t>(n));
+        // A file that grows while it is read is held to the same size.
+        if (out.size() > ScriptPlayer::kMaxFileSize) ok = false, error = "larger than 1 MiB";
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Points beyond this many design units from the origin are refused: the screen is about a thousand wide,
+// and a far larger value would leave the float range of the touch code's arithmetic.
 bool readPoint(std::istringstream& in, engine::Vec2& p) {
     double x = 0, y = 0;
     if (!(in >> x >> y)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > ScriptPlayer::kMaxCoordinate ||
+        std::fabs(y) > ScriptPlayer::kMaxCoordinate)
+        return false;
     p = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     return true;
 }
@@ -71,14 +109,12 @@ bool ScriptPlayer::needsScreenshots() const {
 }
 
 bool ScriptPlayer::load(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read script " + path;
+    std::string text;
+    if (!readScriptFile(path, text, error)) {
+        error = "cannot read script " + path + ": " + error;
         return false;
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    if (!parse(buffer.str(), error)) {
+    if (!parse(text, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -8,6 +8,7 @@
 //   3.00 dump FILE        scene dump (JSON) to FILE
 //   3.50 shot FILE        screenshot (PNG) to FILE
 // Times are seconds of game time since start (host steps, counted also while paused), in design points.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +28,14 @@ struct ScriptCommand {
 
 class ScriptPlayer {
 public:
+    // Coordinates of a touch are within this many design units of the origin, else the line is refused.
+    static constexpr double kMaxCoordinate = 100000;
+    // Only a regular file up to this size is read as a script.
+    static constexpr size_t kMaxFileSize = 1 << 20;
+
     // Parses a script; false with a message naming the line on a bad command.
     bool parse(const std::string& text, std::string& error);
+    // Reads and parses a script file: only a regular file of at most kMaxFileSize bytes.
     bool load(const std::string& path, std::string& error);
 
     // Queues every command due at `now` into the director; file commands go to the handlers.

@@ -80,7 +80,9 @@ void TouchLayer::removeTouchShield() {
 }
 
 bool TouchLayer::isDragMove(Vec2 delta) {
-    return std::abs(static_cast<int>(delta.x)) > kDragThreshold || std::abs(static_cast<int>(delta.y)) > kDragThreshold;
+    // Whole points, counted in floating point: a touch far off the screen must not pass through int.
+    return std::fabs(std::trunc(delta.x)) > static_cast<float>(kDragThreshold) ||
+           std::fabs(std::trunc(delta.y)) > static_cast<float>(kDragThreshold);
 }
 
 Vec2 TouchLayer::clampMapPosition(Vec2 position, const engine::Size& window, const engine::Size& map) {

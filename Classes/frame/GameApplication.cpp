@@ -89,7 +89,13 @@ engine::Scene* GameApplication::firstSceneAfterLoading() {
     if (firstBattleLevel >= 0) {
         SaveSlot::start(firstBattleSlot);
         if (engine::Scene* battle = GameScene::playGame(firstBattleLevel, firstBattleMode)) return battle;
-        engine::Log::error("battle %d:%d could not be built; showing the title", firstBattleLevel, firstBattleMode);
+        // The battle asked for is what this run is for: without it the run ends as a failure.
+        const std::string failure =
+            engine::formatString("battle %d:%d could not be built", firstBattleLevel, firstBattleMode);
+        engine::Log::error("%s", failure.c_str());
+        if (engine::Application* app = engine::Application::getInstance()) app->reportFailure(failure);
+        engine::Director::getInstance()->end();
+        return nullptr;
     }
     return WelcomeScene::createScene();
 }

@@ -27,7 +27,7 @@ public:
     // A battle to build right after loading instead of the title (the host's --battle), played in save
     // slot `slot` (started first, so its results are recorded); level -1: none.
     static void setFirstBattle(int level, int mode, int slot = 1);
-    // What the loading scene hands over to: that battle, or the title when none is asked for or it
-    // cannot be built.
+    // What the loading scene hands over to: that battle, or the title when none is asked for. A battle
+    // that cannot be built reports a failure to the host, ends the run and gives null.
     static engine::Scene* firstSceneAfterLoading();
 };

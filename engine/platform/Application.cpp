@@ -16,4 +16,8 @@ Application* Application::getInstance() {
     return instance_;
 }
 
+void Application::reportFailure(const std::string& message) {
+    if (failure_.empty()) failure_ = message;
+}
+
 } // namespace engine

@@ -1,9 +1,19 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "host/CommandLine.h"
 #include "host/ScriptPlayer.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(ScriptPlayerTest, ParsesEveryCommandAndRejectsBadLines) {
     host::ScriptPlayer script;
@@ -17,13 +27,39 @@ TEST(ScriptPlayerTest, ParsesEveryCommandAndRejectsBadLines) {
     struct Bad {
         const char* text;
         const char* why;
-    } bad[] = {{"1 jump 3 4", "unknown command"},     {"1 tap 3", "bad arguments"},
-               {"2 tap 1 1\n1 tap 1 1", "backwards"}, {"x tap 1 1", "expected a time"},
-               {"1 key home", "bad arguments"},       {"1 tap 1 1 1", "bad arguments"}};
+    } bad[] = {{"1 jump 3 4", "unknown command"},
+               {"1 tap 3", "bad arguments"},
+               {"2 tap 1 1\n1 tap 1 1", "backwards"},
+               {"x tap 1 1", "expected a time"},
+               {"1 key home", "bad arguments"},
+               {"1 tap 1 1 1", "bad arguments"},
+               // Coordinates are bounded at parse time.
+               {"1 move 0 1e30 5", "bad arguments"},
+               {"1 tap 100001 0", "bad arguments"},
+               {"1 down 0 0 -1e300", "bad arguments"}};
     for (const Bad& b : bad) {
         EXPECT_FALSE(script.parse(b.text, error)) << b.text;
         EXPECT_NE(error.find(b.why), std::string::npos) << error;
     }
+}
+
+// Only a regular file of a bounded size is read: no endless device, no FIFO that blocks, no folder.
+TEST(ScriptPlayerTest, LoadsOnlyABoundedRegularFile) {
+    const fs::path dir = fs::path(OSTRAKAL_BINARY_DIR) / "test-tmp" / ("ScriptPlayer_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::ofstream(dir / "big.txt") << std::string(host::ScriptPlayer::kMaxFileSize + 1, '#');
+    std::ofstream(dir / "good.txt") << "0.5 tap 1 2\n";
+    host::ScriptPlayer script;
+    std::string error;
+    for (const fs::path& bad : {dir / "folder", dir / "fifo", fs::path("/dev/zero"), dir / "big.txt", dir / "none"}) {
+        EXPECT_FALSE(script.load(bad.string(), error)) << bad;
+        EXPECT_NE(error.find(bad.string()), std::string::npos) << error;
+    }
+    EXPECT_TRUE(script.load((dir / "good.txt").string(), error)) << error;
+    EXPECT_EQ(script.commands().size(), 1u);
+    fs::remove_all(dir);
 }
 
 TEST(CommandLineTest, FlagsParseAndBadValuesAreNamed) {
@@ -43,10 +79,37 @@ TEST(CommandLineTest, FlagsParseAndBadValuesAreNamed) {
                                                            {"--what"},
                                                            {"--dt", "nan"},
                                                            {"--seconds", "inf"},
-                                                           {"--seconds", "1e300"}}) {
+                                                           {"--seconds", "1e300"},
+                                                           // Steps and frame counts are bounded.
+                                                           {"--dt", "1e-5"},
+                                                           {"--seconds", "1e6", "--dt", "1e-15"},
+                                                           {"--seconds", "2", "--dt", "1e-9"},
+                                                           {"--dt", "0.0001", "--seconds", "1e6"},
+                                                           {"--frames", "100000001"}}) {
         host::Options bad;
         EXPECT_FALSE(host::parseCommandLine(args, bad, error)) << args[0];
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CommandLineTest, FrameCountComesFromFramesOrSecondsWithinTheCap) {
+    struct Case {
+        std::vector<std::string> args;
+        long frames;
+    };
+    const Case cases[] = {
+        {{}, 60},
+        {{"--frames", "7"}, 7},
+        {{"--seconds", "2"}, 120},
+        {{"--seconds", "2", "--dt", "1e-4"}, 20000},
+        {{"--dt", "0.001", "--seconds", "1e5"}, host::kMaxFrames},
+        {{"--frames", "100000000"}, host::kMaxFrames},
+    };
+    for (const Case& c : cases) {
+        host::Options o;
+        std::string error;
+        ASSERT_TRUE(host::parseCommandLine(c.args, o, error)) << error;
+        EXPECT_EQ(host::frameCount(o), c.frames) << error;
     }
 }
 

@@ -5,7 +5,7 @@
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   add_test(NAME host.exit_status
     COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DDIR=${CMAKE_CURRENT_BINARY_DIR}/exit_status
-            -P ${CMAKE_CURRENT_LIST_FILE})
+            -DASSETS=${CMAKE_BINARY_DIR}/assets -P ${CMAKE_CURRENT_LIST_FILE})
   set_tests_properties(host.exit_status PROPERTIES
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
   return()
@@ -31,3 +31,27 @@ case("settings is a folder" 2 "bad --settings" --headless --frames 2 --settings 
 if(NOT IS_DIRECTORY ${DIR}/folder OR EXISTS ${DIR}/folder.corrupt)
   message(SEND_ERROR "the settings folder was moved")
 endif()
+
+# Steps and frame counts.
+case("step too short" 2 "bad --dt" --headless --dt 1e-9 --seconds 2 ${settings})
+case("too many frames" 2 "too many frames" --headless --seconds 1e6 --dt 0.0001 ${settings})
+
+# Scripts: only a bounded regular file.
+execute_process(COMMAND mkfifo ${DIR}/fifo)
+case("script is a folder" 2 "not a regular file" --headless --frames 2 --script ${DIR}/folder ${settings})
+case("script is a FIFO" 2 "not a regular file" --headless --frames 2 --script ${DIR}/fifo ${settings})
+case("script is endless" 2 "not a regular file" --headless --frames 2 --script /dev/zero ${settings})
+
+# A missing asset folder, a battle that cannot be built, a final save that fails.
+case("assets folder missing" 2 "bad --assets" --headless --frames 2 --assets ${DIR}/no-such-folder ${settings})
+file(GLOB assets RELATIVE ${ASSETS} ${ASSETS}/*)
+file(MAKE_DIRECTORY ${DIR}/assets)
+foreach(name ${assets})
+  if(NOT name STREQUAL "level3_paths.plist")
+    file(CREATE_LINK ${ASSETS}/${name} ${DIR}/assets/${name} SYMBOLIC)
+  endif()
+endforeach()
+case("battle refused" 1 "battle 3:0 could not be built" --headless --seconds 2 --battle 3:0 --assets ${DIR}/assets
+     ${settings})
+file(MAKE_DIRECTORY ${DIR}/unsaved.plist.tmp)
+case("final save failed" 1 "could not be saved" --headless --seconds 2 --battle 0:0 --settings ${DIR}/unsaved.plist)

@@ -156,6 +156,17 @@ TEST_F(TouchLayerTest, MovesOfMoreThanFiveWholePointsMakeADrag) {
     }
 }
 
+// A move far beyond any int is still a drag, and the map stays within its bounds.
+TEST_F(TouchLayerTest, AMoveFarOffTheScreenIsADragThatKeepsTheMapInBounds) {
+    start();
+    const Vec2 from = spotOnScreen();
+    touchDown(0, from.x, from.y);
+    touchMove(0, 1e30f, -1e30f);
+    touchUp(0, 1e30f, -1e30f);
+    EXPECT_FALSE(spot->isMenuShown());
+    EXPECT_EQ(map->getPosition(), Vec2(0, -360));
+}
+
 TEST_F(TouchLayerTest, ADragEndingOnASpotNeitherOpensItNorClosesTheBarsButTheNextTapDoes) {
     start();
     showTowerBar();

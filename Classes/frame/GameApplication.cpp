@@ -11,7 +11,7 @@
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
 #include "frame/StoredCounts.h"
-#include "frame/WelcomeScene.h"
+#include "frontend/WelcomeScene.h"
 
 namespace {
 int firstBattleLevel = -1;

@@ -12,7 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/GameApplication.h"
 #include "frame/MyAnimation.h"
-#include "frame/WelcomeScene.h"
+#include "frontend/WelcomeScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/director/Director.h"
 #include "frame/GameScene.h"
 #include "frame/TransitionGame.h"
-#include "frame/WelcomeScene.h"
+#include "frontend/GameView.h"
 
 namespace {
 // The engine is resumed only when there is somewhere to go, so a panel that stays keeps its pause.
@@ -25,7 +25,7 @@ bool BattleExits::restart(int level, int difficulty) {
 }
 
 bool BattleExits::leave() {
-    if (replaceWith(WelcomeScene::createScene())) return true;
-    engine::Log::error("the title scene could not be built; staying here");
+    if (replaceWith(GameView::createScene())) return true;
+    engine::Log::error("the campaign map could not be built; staying here");
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The ways out of a battle that the HUD's panels offer: restart the level in a play mode, or leave for
-// the campaign map (the title screen until the campaign map exists). Both resume the engine first and
-// go through the 1.0 s door transition; a scene that cannot be built leaves the player where they are.
+// the campaign map. Both resume the engine first and go through the 1.0 s door transition; a scene that
+// cannot be built leaves the player where they are.
 class BattleExits {
 public:
     static constexpr float kTransitionTime = 1.0f;

@@ -15,7 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/LoadingScene.h"
-#include "frame/WelcomeScene.h"
+#include "frontend/WelcomeScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -76,9 +76,9 @@ TEST_F(LoadingSceneTest, ShowsTheSplashThenLoadsEverythingAndLeavesInItsFirstTic
     ASSERT_EQ(title->getChildrenCount(), 1u);
     auto* welcome = dynamic_cast<WelcomeScene*>(title->getChildren().at(0));
     ASSERT_NE(welcome, nullptr);
-    auto* label = dynamic_cast<engine::Label*>(welcome->getChildByName("title"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), "Ostrakal");
+    auto* logo = dynamic_cast<engine::Sprite*>(welcome->getChildByName("logo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getFrameName(), "logo.png");
 }
 
 } // namespace

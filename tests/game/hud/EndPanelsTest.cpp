@@ -7,9 +7,10 @@
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/scene/SceneDump.h"
 #include "frame/GameManager.h"
 #include "frame/GameScene.h"
-#include "frame/WelcomeScene.h"
+#include "hud/GameOption.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace battle_test {
@@ -93,6 +94,30 @@ TEST_F(EndPanelsTest, DefeatBackLeavesTheBattle) {
     engine::Scene* next = runningAfterDoors();
     EXPECT_EQ(dynamic_cast<GameScene*>(next), nullptr);
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+}
+
+TEST_F(EndPanelsTest, EveryWayOutOfTheBattleReachesTheCampaignMap) {
+    enum Exit { kDefeatBack, kVictoryContinue, kOptionsQuit };
+    for (Exit exit : {kDefeatBack, kVictoryContinue, kOptionsQuit}) {
+        if (exit == kDefeatBack) {
+            loseTheBattle(0);
+            stepSeconds(0.25f);
+            press(findFailure(), Failure::kBackTag);
+        } else if (exit == kVictoryContinue) {
+            winTheBattle();
+            press(findVictory(), Victory::kContinueTag);
+        } else {
+            ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+            auto options = engine::SceneDump::findByClass(scene, "GameOption");
+            ASSERT_EQ(options.size(), 1u);
+            press(options[0], GameOption::kQuitTag);
+        }
+        engine::Scene* next = runningAfterDoors();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(engine::SceneDump::findByClass(next, "GameView").size(), 1u) << exit;
+        EXPECT_EQ(engine::SceneDump::findByClass(next, "GameViewMenu").size(), 1u) << exit;
+        EXPECT_FALSE(engine::Director::getInstance()->isPaused()) << exit;
+    }
 }
 
 TEST_F(EndPanelsTest, VictoryKeepsTheBattleRunningAndRestartBuildsItAgain) {

@@ -1,0 +1,29 @@
+#include "frontend/RespirationSprite.h"
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+
+RespirationSprite* RespirationSprite::createRespirationSprite(const std::string& frameName) {
+    auto* sprite = new RespirationSprite();
+    if (sprite->RespirationInit(frameName)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    sprite->release();
+    return nullptr;
+}
+
+bool RespirationSprite::RespirationInit(const std::string& frameName) {
+    if (!Sprite::init()) return false;
+    setName("RespirationSprite");
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frameName);
+    picture->setPosition(0, 0);
+    addChild(picture);
+    schedule(&RespirationSprite::startRespiration, kPeriod);
+    return true;
+}
+
+void RespirationSprite::startRespiration(float) {
+    runAction(engine::Sequence::create(engine::ScaleTo::create(kPeriod / 2, 1.2f),
+                                       engine::ScaleTo::create(kPeriod / 2, 1.0f)));
+}

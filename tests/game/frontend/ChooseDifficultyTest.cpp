@@ -1,0 +1,199 @@
+// The level briefing: its texts from the description file (every element checked before it is read), the
+// mode buttons and badges by the level's stored result, switching modes, starting the battle in the chosen
+// mode with the map scene gone from the stack, and back.
+#include <cstdio>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemToggle.h"
+#include "frame/GameManager.h"
+#include "frame/GameScene.h"
+#include "frontend/ChooseDifficulty.h"
+#include "hud/PlayerStateMenu.h"
+#include "tests/game/frontend/FrontEndFixture.h"
+
+namespace frontend_test {
+namespace {
+
+using engine::Vec2;
+
+class ChooseDifficultyTest : public FrontEndTest {
+protected:
+    const SlotKeys& keys() const { return GameManager::getInstance()->keys(); }
+    // The briefing pushed over a plain root scene, as a flag does.
+    ChooseDifficulty* openBriefing(int level) {
+        runEmptyScene();
+        engine::Director::getInstance()->pushScene(ChooseDifficulty::createSceneWithLevel(level));
+        step();
+        briefing = static_cast<ChooseDifficulty*>(findUnder(running(), "ChooseDifficulty"));
+        return briefing;
+    }
+    static std::string writeFile(const std::string& name, const std::string& body) {
+        const std::string path = std::string(OSTRAKAL_BINARY_DIR) + "/" + name;
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" << body
+                            << "</plist>\n";
+        return path;
+    }
+    static std::string entry(const std::string& id, const std::string& top) {
+        std::string body = "<dict><key>id</key>" + id + "<key>blueStrTop</key><string>" + top + "</string>";
+        for (int m = 1; m <= 3; ++m)
+            body += "<key>blueStr" + std::to_string(m) + "</key><string>" + top + " blue " + std::to_string(m) +
+                    "</string><key>blackStr" + std::to_string(m) + "</key><string>" + top + " black " +
+                    std::to_string(m) + "</string>";
+        return body + "</dict>";
+    }
+    ChooseDifficulty* briefing = nullptr;
+};
+
+TEST_F(ChooseDifficultyTest, DescriptionEntriesAreTakenOnlyWhenWellFormedAndAtTheirOwnPlace) {
+    struct Case {
+        const char* what;
+        std::string body;
+        bool found;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"two entries: the second wins",
+         "<array>" + entry("<integer>0</integer>", "A") + entry("<integer>1</integer>", "B") + "</array>", true, "B"},
+        {"an id off its place is skipped",
+         "<array>" + entry("<integer>0</integer>", "A") + entry("<integer>5</integer>", "B") + "</array>", true, "A"},
+        {"a text id is not an id", "<array>" + entry("<string>0</string>", "A") + "</array>", false, ""},
+        {"non-dictionaries are skipped", "<array><string>x</string>" + entry("<integer>1</integer>", "B") + "</array>",
+         true, "B"},
+        {"a dictionary root is no briefing", entry("<integer>0</integer>", "A"), false, ""},
+        {"an empty array", "<array/>", false, ""},
+        {"a missing text is empty",
+         "<array><dict><key>id</key><integer>0</integer><key>blueStrTop</key><integer>3</integer></dict></array>", true,
+         ""},
+    };
+    for (const Case& c : cases) {
+        const std::string path = writeFile("briefing_case.xml", c.body);
+        const ChooseDifficulty::Description d = ChooseDifficulty::readDescription(path);
+        EXPECT_EQ(d.found, c.found) << c.what;
+        EXPECT_EQ(d.title, c.title) << c.what;
+        if (c.found && !c.title.empty()) {
+            EXPECT_EQ(d.blue[1], c.title + " blue 2") << c.what;
+            EXPECT_EQ(d.black[2], c.title + " black 3") << c.what;
+        }
+        EXPECT_EQ(d.gemRewards[1], c.found ? "  : 5" : "") << c.what;
+        std::remove(path.c_str());
+    }
+    EXPECT_FALSE(ChooseDifficulty::readDescription("no_such_level_description.xml").found);
+}
+
+TEST_F(ChooseDifficultyTest, ModesAndBadgesFollowTheLevelsResult) {
+    struct Case {
+        int value;
+        unsigned heroicLook;
+        bool open;
+        int lit;
+        float campaignY;
+    };
+    const Case cases[] = {{0, 2, false, 0, 60}, {1, 2, false, 1, 40}, {2, 2, false, 2, 40},
+                          {3, 1, true, 3, 40},  {4, 1, true, 4, 40},  {5, 1, true, 5, 40}};
+    for (const Case& c : cases) {
+        setInt(keys().levelStar(2), c.value);
+        openBriefing(2);
+        ASSERT_NE(briefing, nullptr);
+        EXPECT_EQ(briefing->getMode(), 0);
+        EXPECT_EQ(briefing->getToggle(0)->getSelectedIndex(), 0u) << c.value;
+        EXPECT_FALSE(briefing->getToggle(0)->isEnabled()) << c.value;
+        EXPECT_FLOAT_EQ(briefing->getToggle(0)->getPositionY(), c.campaignY) << c.value;
+        for (int m : {1, 2}) {
+            EXPECT_EQ(briefing->getToggle(m)->getSelectedIndex(), c.heroicLook) << c.value;
+            EXPECT_EQ(briefing->getToggle(m)->isEnabled(), c.open) << c.value;
+        }
+        for (int b = 0; b < 5; ++b) {
+            const std::string frame = briefing->getBadge(b)->getFrameName();
+            const bool lit = frame == "levelSelect_badges_0001.png" || frame == "levelSelect_badges_0003.png" ||
+                             frame == "levelSelect_badges_0005.png";
+            EXPECT_EQ(lit, b < c.lit) << "value " << c.value << " badge " << b + 1;
+        }
+        EXPECT_EQ(briefing->getGemRewardLabel()->getString(), "  : 0");
+        EXPECT_EQ(briefing->getStarRewardLabel()->getString(), "  : Up to 3");
+    }
+}
+
+TEST_F(ChooseDifficultyTest, TappingAnOpenModeRaisesItLowersTheLastAndShowsItsTexts) {
+    setInt(keys().levelStar(0), 3);
+    openBriefing(0);
+    const ChooseDifficulty::Description texts = ChooseDifficulty::readDescription(ChooseDifficulty::descriptionFile(0));
+    ASSERT_TRUE(texts.found);
+    EXPECT_EQ(briefing->getTitleText(), texts.title);
+    EXPECT_EQ(briefing->getModeTitleLabel()->getString(), texts.blue[0]);
+
+    tapNode(briefing->getToggle(1));
+    stepSeconds(0.2f);
+    EXPECT_EQ(briefing->getMode(), 1);
+    EXPECT_FLOAT_EQ(briefing->getToggle(1)->getPositionY(), 40);
+    EXPECT_FLOAT_EQ(briefing->getToggle(0)->getPositionY(), 20);
+    EXPECT_EQ(briefing->getToggle(1)->getSelectedIndex(), 0u);
+    EXPECT_FALSE(briefing->getToggle(1)->isEnabled());
+    EXPECT_EQ(briefing->getToggle(0)->getSelectedIndex(), 1u);
+    EXPECT_TRUE(briefing->getToggle(0)->isEnabled());
+    EXPECT_EQ(briefing->getModeTitleLabel()->getString(), texts.blue[1]);
+    EXPECT_EQ(briefing->getModeTextLabel()->getString(), texts.black[1]);
+    EXPECT_EQ(briefing->getGemRewardLabel()->getString(), "  : 5");
+    EXPECT_EQ(briefing->getStarRewardLabel()->getString(), "  : 4");
+
+    tapNode(briefing->getToggle(2));
+    stepSeconds(0.2f);
+    EXPECT_EQ(briefing->getMode(), 2);
+    EXPECT_FLOAT_EQ(briefing->getToggle(2)->getPositionY(), 40);
+    EXPECT_FLOAT_EQ(briefing->getToggle(1)->getPositionY(), 20);
+    EXPECT_FLOAT_EQ(briefing->getToggle(0)->getPositionY(), 20);
+    EXPECT_EQ(briefing->getGemRewardLabel()->getString(), "  : 10");
+    EXPECT_EQ(audio->playCount("sound/Sound_GUIButtonCommon.wav"), 2);
+}
+
+TEST_F(ChooseDifficultyTest, StartBuildsTheBattleInTheChosenModeAndDropsTheMapScene) {
+    setInt(keys().levelStar(0), 4);
+    openBriefing(0);
+    tapNode(briefing->getToggle(1));
+    tapNode(findByName("startItem"));
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackDepth(), 1u);
+    auto* transition = dynamic_cast<engine::TransitionScene*>(running());
+    ASSERT_NE(transition, nullptr);
+    auto* battle = dynamic_cast<GameScene*>(transition->getInScene());
+    ASSERT_NE(battle, nullptr);
+    passTransition(2.0f);
+    EXPECT_EQ(running(), battle);
+    EXPECT_EQ(GameManager::getInstance()->currentLevel, 0);
+    ASSERT_NE(battle->getMenu(), nullptr);
+    EXPECT_EQ(battle->getMenu()->getDifficult(), 1) << "heroic";
+}
+
+TEST_F(ChooseDifficultyTest, BackButtonAndBackKeyPopTheBriefing) {
+    openBriefing(3);
+    tapNode(findByName("backItem"));
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackDepth(), 1u);
+    EXPECT_EQ(audio->playCount("sound/Sound_GUIButtonCommon.wav"), 1);
+    openBriefing(3);
+    pressBack();
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackDepth(), 1u);
+    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+    EXPECT_EQ(audio->playCount("sound/Sound_GUIButtonCommon.wav"), 1) << "the key makes no sound";
+    // Alone on the stack, the key leaves the game running.
+    runScene(ChooseDifficulty::createSceneWithLevel(3));
+    pressBack();
+    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+}
+
+TEST_F(ChooseDifficultyTest, ALevelWithoutDescriptionStillOffersItsBattle) {
+    openBriefing(16);
+    EXPECT_EQ(briefing->getTitleText(), "");
+    EXPECT_EQ(briefing->getGemRewardLabel()->getString(), "");
+    tapNode(findByName("startItem"));
+    EXPECT_NE(dynamic_cast<engine::TransitionScene*>(running()), nullptr);
+}
+
+} // namespace
+} // namespace frontend_test

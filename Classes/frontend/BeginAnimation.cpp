@@ -1,5 +1,7 @@
 #include "frontend/BeginAnimation.h"
 
+#include <new>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -34,8 +36,7 @@ engine::Scene* BeginAnimation::createScene() {
 }
 
 BeginAnimation* BeginAnimation::create() {
-    auto* layer = new BeginAnimation();
-    return engine::autoreleaseIfInit(layer, layer->init());
+    return engine::autoreleased(new (std::nothrow) BeginAnimation(), &BeginAnimation::init);
 }
 
 bool BeginAnimation::init() {

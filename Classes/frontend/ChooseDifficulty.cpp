@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/FileUtils.h"
@@ -125,8 +126,7 @@ engine::Scene* ChooseDifficulty::createSceneWithLevel(int level) {
 }
 
 ChooseDifficulty* ChooseDifficulty::create() {
-    auto* layer = new ChooseDifficulty();
-    return engine::autoreleaseIfInit(layer, layer->init());
+    return engine::autoreleased(new (std::nothrow) ChooseDifficulty(), &ChooseDifficulty::init);
 }
 
 bool ChooseDifficulty::init() {

@@ -1,6 +1,7 @@
 #include "frontend/GameView.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -38,8 +39,7 @@ engine::Scene* GameView::createScene() {
 }
 
 GameView* GameView::create() {
-    auto* map = new GameView();
-    return engine::autoreleaseIfInit(map, map->init());
+    return engine::autoreleased(new (std::nothrow) GameView(), &GameView::init);
 }
 
 int GameView::storedInt(const std::string& key) const {

@@ -1,6 +1,7 @@
 #include "frontend/GameViewMenu.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Autorelease.h"
@@ -15,13 +16,13 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
+#include "frame/StoredCounts.h"
 #include "frontend/RatemeAlert.h"
 
 using engine::Vec2;
 
 GameViewMenu* GameViewMenu::create() {
-    auto* menu = new GameViewMenu();
-    return engine::autoreleaseIfInit(menu, menu->init());
+    return engine::autoreleased(new (std::nothrow) GameViewMenu(), &GameViewMenu::init);
 }
 
 engine::MenuItemSprite* GameViewMenu::makeButton(const char* normal, const char* selected, const char* screen) {
@@ -95,7 +96,7 @@ void GameViewMenu::onEnter() {
         gemsListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             kGemsChanged, [this](engine::EventCustom*) {
                 const SlotKeys& keys = GameManager::getInstance()->keys();
-                const int gems = engine::UserDefault::getInstance()->getIntegerForKey(keys.gem(), 0);
+                const int gems = StoredCounts::read(keys.gem(), 0, StoredCounts::kMaxGems);
                 gemsLabel->setString(engine::formatString("%d", gems));
             });
     }
@@ -116,7 +117,7 @@ void GameViewMenu::refreshLabels() {
     // The stored count stays as the battles wrote it; the panel shows no more than the campaign holds.
     const int stars = std::clamp(store->getIntegerForKey(keys.star(), 0), 0, kMaxStars);
     starsLabel->setString(engine::formatString("%d/%d", stars, kMaxStars));
-    gemsLabel->setString(engine::formatString("%d", store->getIntegerForKey(keys.gem(), 0)));
+    gemsLabel->setString(engine::formatString("%d", StoredCounts::read(keys.gem(), 0, StoredCounts::kMaxGems)));
 }
 
 void GameViewMenu::onEnterTransitionDidFinish() {

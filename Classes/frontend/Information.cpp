@@ -1,5 +1,7 @@
 #include "frontend/Information.h"
 
+#include <new>
+
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
@@ -19,8 +21,7 @@ engine::Scene* Information::createScene() {
 }
 
 Information* Information::create() {
-    auto* layer = new Information();
-    return engine::autoreleaseIfInit(layer, layer->init());
+    return engine::autoreleased(new (std::nothrow) Information(), &Information::init);
 }
 
 bool Information::init() {

@@ -1,6 +1,7 @@
 #include "frontend/MapFlag.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
@@ -8,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/assets/Animation.h"
 #include "engine/assets/AnimationCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
@@ -55,13 +57,7 @@ int MapFlag::lookOf(int value) {
 }
 
 MapFlag* MapFlag::createWithLevel(int level) {
-    auto* flag = new MapFlag();
-    if (flag->initWithLevel(level)) {
-        flag->autorelease();
-        return flag;
-    }
-    flag->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) MapFlag(), &MapFlag::initWithLevel, level);
 }
 
 int MapFlag::starValue() const {

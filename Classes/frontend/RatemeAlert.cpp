@@ -1,8 +1,11 @@
 #include "frontend/RatemeAlert.h"
 
+#include <new>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -11,21 +14,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "engine/ui/Button.h"
+#include "frame/AppManager.h"
 #include "frame/AudioManager.h"
 #include "frame/SettingsKeys.h"
 #include "frame/SoundManager.h"
-#include "frontend/AppManager.h"
 
 using engine::Vec2;
 
 RatemeAlert* RatemeAlert::create(const std::string& text) {
-    auto* prompt = new RatemeAlert();
-    if (prompt->initWithText(text)) {
-        prompt->autorelease();
-        return prompt;
-    }
-    prompt->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) RatemeAlert(), &RatemeAlert::initWithText, text);
 }
 
 bool RatemeAlert::initWithText(const std::string& text) {

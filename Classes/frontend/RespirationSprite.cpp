@@ -1,16 +1,13 @@
 #include "frontend/RespirationSprite.h"
 
+#include <new>
+
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 
 RespirationSprite* RespirationSprite::createRespirationSprite(const std::string& frameName) {
-    auto* sprite = new RespirationSprite();
-    if (sprite->RespirationInit(frameName)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    sprite->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) RespirationSprite(), &RespirationSprite::RespirationInit, frameName);
 }
 
 bool RespirationSprite::RespirationInit(const std::string& frameName) {

@@ -1,6 +1,7 @@
 #include "frontend/Road.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/actions/Animate.h"
 #include "engine/assets/Animation.h"
@@ -29,8 +30,7 @@ const Road::Segment Road::kSegments[kSegmentCount] = {
 };
 
 Road* Road::create() {
-    auto* road = new Road();
-    return engine::autoreleaseIfInit(road, road->init());
+    return engine::autoreleased(new (std::nothrow) Road(), &Road::init);
 }
 
 bool Road::init() {

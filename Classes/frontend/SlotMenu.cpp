@@ -1,8 +1,10 @@
 #include "frontend/SlotMenu.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Label.h"
@@ -36,13 +38,7 @@ engine::MenuItemSprite* frameItem(const char* normal, const char* selected, engi
 } // namespace
 
 SlotMenu* SlotMenu::createMenu(int n) {
-    auto* card = new SlotMenu();
-    if (card->initWithNum(n)) {
-        card->autorelease();
-        return card;
-    }
-    card->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) SlotMenu(), &SlotMenu::initWithNum, n);
 }
 
 bool SlotMenu::initWithNum(int n) {

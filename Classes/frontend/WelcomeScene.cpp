@@ -1,5 +1,7 @@
 #include "frontend/WelcomeScene.h"
 
+#include <new>
+
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -19,9 +21,9 @@
 #include "engine/store/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "frame/AppManager.h"
 #include "frame/SettingsKeys.h"
 #include "frame/SoundManager.h"
-#include "frontend/AppManager.h"
 #include "frontend/FrameSequence.h"
 #include "frontend/SlotMenu.h"
 #include "frontend/TouchArea.h"
@@ -43,8 +45,7 @@ engine::Scene* WelcomeScene::createScene() {
 }
 
 WelcomeScene* WelcomeScene::create() {
-    auto* layer = new WelcomeScene();
-    return engine::autoreleaseIfInit(layer, layer->init());
+    return engine::autoreleased(new (std::nothrow) WelcomeScene(), &WelcomeScene::init);
 }
 
 bool WelcomeScene::init() {

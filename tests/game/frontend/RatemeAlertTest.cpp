@@ -2,6 +2,8 @@
 // page, its click sound obeys the effects switch, and a second close during the fade removes it once.
 #include <gtest/gtest.h>
 
+#include "frame/AppManager.h"
+
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -64,7 +66,7 @@ TEST_F(RatemeAlertTest, CentredOverEverythingItClosesOnlyOnAReleaseOutsideIt) {
 TEST_F(RatemeAlertTest, RateButtonOpensTheStorePageAndClickObeysTheEffectsSwitch) {
     tapNode(button("rateme"));
     ASSERT_EQ(bridge->urls.size(), 1u);
-    EXPECT_EQ(bridge->urls[0], "market://details?id=org.ostrakal.game");
+    EXPECT_EQ(bridge->urls[0], AppManager::kStorePage);
     EXPECT_EQ(audio->playCount("sound/click_sound.mp3"), 1);
     stepSeconds(0.3f);
     EXPECT_FALSE(promptShown());

@@ -2,6 +2,8 @@
 // start chain, the close item and the back key, the sound toggles, and the store and privacy links.
 #include <gtest/gtest.h>
 
+#include "frame/AppManager.h"
+
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
 #include "engine/scene/Scene.h"
@@ -157,7 +159,7 @@ TEST_F(WelcomeSceneTest, RateChainOpensTheStorePageAndThePrivacyButtonItsPage) {
     const Vec2 p = rate->convertToWorldSpace(Vec2(rate->getContentSize().width / 2, 40));
     tap(p.x, p.y);
     ASSERT_EQ(bridge->urls.size(), 1u);
-    EXPECT_EQ(bridge->urls[0], "market://details?id=org.ostrakal.game");
+    EXPECT_EQ(bridge->urls[0], AppManager::kStorePage);
 
     auto* privacy = static_cast<engine::Sprite*>(findByName("privacyButton"));
     ASSERT_NE(privacy, nullptr);

@@ -153,6 +153,5 @@ bool HitDetectHelper::imagePixelAt(engine::Node* node, const engine::Vec2& point
         x = static_cast<int>(rect.origin.x + u);
         y = static_cast<int>(rect.origin.y + v);
     }
-    const engine::Color4B pixel = frame->getTexture()->getPixel(x, y);
-    return pixel.r != 0 || pixel.g != 0 || pixel.b != 0 || pixel.a != 0;
+    return frame->getTexture()->isPixelShown(x, y);
 }

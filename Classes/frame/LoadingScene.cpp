@@ -3,6 +3,8 @@
 #include <new>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
@@ -143,9 +145,9 @@ void LoadingScene::loadSouce() {
         audio.preloadEffect(effect);
     loadState = 1;
 
-    auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets)
-        frames->addSpriteFramesWithFile(sheet);
+    // Decoded side by side, registered in this order.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFiles(
+        std::vector<std::string>(std::begin(kSheets), std::end(kSheets)));
 
     MyAnimation* animations = MyAnimation::getInstance();
     animations->init_jungle();

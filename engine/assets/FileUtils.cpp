@@ -155,9 +155,13 @@ std::string FileUtils::pathFor(const std::string& name) const {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    std::string path = pathFor(name);
-    if (path.empty() && !name.empty())
+    if (!name.empty() && pathFor(name).empty())
         Log::error("FileUtils: refused '%s': the name leaves the asset root", name.c_str());
+    return findFile(name);
+}
+
+std::string FileUtils::findFile(const std::string& name) const {
+    std::string path = pathFor(name);
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return {};
     return path;
@@ -223,6 +227,10 @@ FileUtils::ReadResult FileUtils::readPlistAs(const std::string& name, Value::Typ
     return ReadResult::WrongType;
 }
 
+void FileUtils::logReadError(const std::string& name, const std::string& error) {
+    Log::error("FileUtils: cannot read '%s': %s", name.c_str(), error.c_str());
+}
+
 const char* FileUtils::describe(ReadResult result) {
     switch (result) {
     case ReadResult::Ok:
@@ -245,7 +253,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
     Value root;
     std::string error;
     if (readPlistAs(name, Value::Type::Map, root, &error) != ReadResult::Ok) {
-        Log::error("FileUtils: cannot read '%s': %s", name.c_str(), error.c_str());
+        logReadError(name, error);
         return {};
     }
     return std::move(root.asValueMap());
@@ -255,7 +263,7 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& name) const {
     Value root;
     std::string error;
     if (readPlistAs(name, Value::Type::Vector, root, &error) != ReadResult::Ok) {
-        Log::error("FileUtils: cannot read '%s': %s", name.c_str(), error.c_str());
+        logReadError(name, error);
         return {};
     }
     return std::move(root.asValueVector());

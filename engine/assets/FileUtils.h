@@ -27,6 +27,8 @@ public:
 
     // Full path of an existing file, or "" when it is missing or the name is refused (logged).
     std::string fullPathForFilename(const std::string& name) const;
+    // As fullPathForFilename but logs nothing (safe from worker threads while the root stays put).
+    std::string findFile(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
     // Whole file contents; a missing or unreadable file logs one line and gives an empty result.
@@ -43,6 +45,8 @@ public:
     ReadResult readPlistAs(const std::string& name, Value::Type expected, Value& out,
                            std::string* error = nullptr) const;
     static const char* describe(ReadResult result);
+    // The line getValueMapFromFile and getValueVectorFromFile log for a file they cannot read.
+    static void logReadError(const std::string& name, const std::string& error);
 
     // Atomic writes to an absolute path (temp file, fsync, rename); parent folders are created.
     bool writeStringToFile(const std::string& text, const std::string& absPath) const;

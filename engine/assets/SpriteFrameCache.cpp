@@ -5,6 +5,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/base/ParallelFor.h"
 
 namespace engine {
 
@@ -51,6 +52,19 @@ const Value* find(const ValueMap& map, const char* key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
+// The sheet's texture file: the metadata's name next to the plist, else the plist's own name with .png.
+std::string textureFileFor(const std::string& plist, const ValueMap& root) {
+    std::string textureName;
+    if (const Value* metadata = find(root, "metadata")) {
+        if (const Value* file = find(metadata->asValueMap(), "textureFileName")) textureName = file->asString();
+    }
+    if (textureName.empty()) {
+        size_t dot = plist.find_last_of('.');
+        return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
+    }
+    return folderOf(plist) + textureName;
+}
+
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -58,8 +72,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance;
 }
 
-std::string SpriteFrameCache::sheetKey(const std::string& plist) const {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
+std::string SpriteFrameCache::sheetKey(const std::string& plist, bool quiet) const {
+    auto* files = FileUtils::getInstance();
+    std::string full = quiet ? files->findFile(plist) : files->fullPathForFilename(plist);
     return full.empty() ? plist : full;
 }
 
@@ -70,24 +85,64 @@ bool SpriteFrameCache::isSheetLoaded(const std::string& plist) const {
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string key = sheetKey(plist);
     if (sheets_.count(key)) return;
-    ValueMap root = FileUtils::getInstance()->getValueMapFromFile(plist);
+    addSheet(plist, key, FileUtils::getInstance()->getValueMapFromFile(plist));
+}
+
+void SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& plists) {
+    struct Ahead {
+        bool skip = false;
+        FileUtils::ReadResult result = FileUtils::ReadResult::Missing;
+        Value root;
+        std::string error;
+        std::string texturePath;
+        DecodedImage image;
+    };
+    auto* files = FileUtils::getInstance();
+    auto* textures = TextureCache::getInstance();
+    std::vector<Ahead> ahead(plists.size());
+    for (size_t i = 0; i < plists.size(); ++i)
+        ahead[i].skip = sheets_.count(sheetKey(plists[i], true)) > 0;
+    // Worker threads only read files and decode; nothing is registered or logged there.
+    Texture2D::prepareDecoders();
+    parallelFor(plists.size(), [&](size_t i) {
+        Ahead& a = ahead[i];
+        if (a.skip) return;
+        a.result = files->readPlistAs(plists[i], Value::Type::Map, a.root, &a.error);
+        if (a.result != FileUtils::ReadResult::Ok) return;
+        const ValueMap& root = a.root.asValueMap();
+        const Value* frames = find(root, "frames");
+        if (!frames || frames->getType() != Value::Type::Map) return;
+        a.texturePath = files->findFile(textureFileFor(plists[i], root));
+        if (!a.texturePath.empty() && !textures->hasTexture(a.texturePath)) a.image = Texture2D::decode(a.texturePath);
+    });
+    for (Ahead& a : ahead)
+        if (a.image.surface || !a.image.error.empty()) textures->addDecoded(a.texturePath, std::move(a.image));
+    for (size_t i = 0; i < plists.size(); ++i) {
+        std::string key = sheetKey(plists[i]);
+        if (sheets_.count(key)) continue;
+        Ahead& a = ahead[i];
+        if (a.skip) {
+            // Loaded before this call began yet unknown now: read it the ordinary way.
+            addSpriteFramesWithFile(plists[i]);
+            continue;
+        }
+        ValueMap root;
+        if (a.result == FileUtils::ReadResult::Ok)
+            root = std::move(a.root.asValueMap());
+        else
+            FileUtils::logReadError(plists[i], a.error);
+        addSheet(plists[i], key, root);
+    }
+    textures->dropDecoded();
+}
+
+void SpriteFrameCache::addSheet(const std::string& plist, const std::string& key, const ValueMap& root) {
     const Value* frames = find(root, "frames");
-    const Value* metadata = find(root, "metadata");
     if (!frames || frames->getType() != Value::Type::Map) {
         Log::error("sprite sheet %s has no frames", plist.c_str());
         return;
     }
-    std::string textureName;
-    if (metadata) {
-        if (const Value* file = find(metadata->asValueMap(), "textureFileName")) textureName = file->asString();
-    }
-    if (textureName.empty()) {
-        // Without metadata the texture is the plist's own name with .png.
-        size_t dot = plist.find_last_of('.');
-        textureName = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
-    } else {
-        textureName = folderOf(plist) + textureName;
-    }
+    const std::string textureName = textureFileFor(plist, root);
     Texture2D* texture = TextureCache::getInstance()->addImage(textureName);
     if (!texture) {
         Log::error("sprite sheet %s: texture %s missing", plist.c_str(), textureName.c_str());

@@ -15,6 +15,7 @@
 
 #include "engine/assets/SpriteFrame.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Value.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
 
     // Loads the sheet's frames; a missing or malformed sheet or texture logs one line and adds nothing.
     void addSpriteFramesWithFile(const std::string& plist);
+    // Loads several sheets, reading their frame lists and decoding their textures on worker threads; the
+    // frames are registered, and any fault logged, in the order given, exactly as one call per sheet would.
+    void addSpriteFramesWithFiles(const std::vector<std::string>& plists);
     bool isSheetLoaded(const std::string& plist) const;
     // Registers one frame under `name` unless the name is taken; returns whether it was added.
     bool addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -36,7 +40,8 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    std::string sheetKey(const std::string& plist) const;
+    std::string sheetKey(const std::string& plist, bool quiet = false) const;
+    void addSheet(const std::string& plist, const std::string& key, const ValueMap& root);
 
     struct Entry {
         RefPtr<SpriteFrame> frame;

@@ -23,13 +23,24 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second.get();
-    Texture2D* texture = Texture2D::createWithImageFile(path);
+    Texture2D* texture = nullptr;
+    auto ahead = decoded_.find(path);
+    if (ahead != decoded_.end()) {
+        texture = Texture2D::createWithDecoded(std::move(ahead->second), path);
+        decoded_.erase(ahead);
+    } else {
+        texture = Texture2D::createWithImageFile(path);
+    }
     if (!texture) {
         reported_.insert(name);
         return nullptr;
     }
     textures_[path] = texture;
     return texture;
+}
+
+void TextureCache::addDecoded(const std::string& fullPath, DecodedImage image) {
+    if (!hasTexture(fullPath)) decoded_.emplace(fullPath, std::move(image));
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
@@ -64,6 +75,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     textures_.clear();
     reported_.clear();
+    decoded_.clear();
 }
 
 } // namespace engine

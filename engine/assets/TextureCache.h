@@ -16,6 +16,13 @@ public:
     // Resolves `name` through FileUtils and loads it once. A missing or unreadable file logs one line
     // (once per name) and gives null.
     Texture2D* addImage(const std::string& name);
+    // A picture decoded ahead from `fullPath`: the next addImage of that file takes it instead of reading
+    // the file (errors are logged then, as if it had read it).
+    void addDecoded(const std::string& fullPath, DecodedImage image);
+    // Frees the pictures decoded ahead that no addImage took.
+    void dropDecoded() { decoded_.clear(); }
+    // Whether a texture of that full path is cached (no logging, no resolving).
+    bool hasTexture(const std::string& fullPath) const { return textures_.count(fullPath) > 0; }
     // The cached texture of that name or full path, or null; never loads.
     Texture2D* getTextureForKey(const std::string& name) const;
     // Drops the cache's reference; sprites still showing the texture keep it alive.
@@ -32,6 +39,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
     std::unordered_set<std::string> reported_;
+    std::unordered_map<std::string, DecodedImage> decoded_;
 };
 
 } // namespace engine

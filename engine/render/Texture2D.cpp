@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+
+static_assert(Texture2D::kPixelFormat == SDL_PIXELFORMAT_ARGB8888, "textures are ARGB8888");
 
 namespace {
 // Every live texture, so a renderer going away can drop the GPU copies it owns.
@@ -15,7 +20,82 @@ std::unordered_set<const Texture2D*>& liveTextures() {
     static auto* set = new std::unordered_set<const Texture2D*>();
     return *set;
 }
+
+// The surface in the texture format; the input is consumed. Null with `error` set on failure.
+SDL_Surface* toTextureFormat(SDL_Surface* surface, std::string& error) {
+    if (surface->format->format == Texture2D::kPixelFormat) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, Texture2D::kPixelFormat, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) error = SDL_GetError();
+    return converted;
+}
+
+void buildMasks(const SDL_Surface* surface, PixelMask& shown, PixelMask& opaque) {
+    shown.assign(surface->w, surface->h);
+    opaque.assign(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint32_t argb = row[x];
+            if (argb != 0) shown.set(x, y);
+            if ((argb >> 24) == 0xff) opaque.set(x, y);
+        }
+    }
+}
 } // namespace
+
+// --- PixelMask ---
+
+void PixelMask::assign(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    words_ = (static_cast<size_t>(width_) + 63) / 64;
+    bits_.assign(words_ * static_cast<size_t>(height_), 0);
+}
+
+bool PixelMask::test(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    return (bits_[index(x, y)] & bit(x)) != 0;
+}
+
+bool PixelMask::all(int x, int y, int w, int h) const {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    for (int row = y0; row < y1; ++row)
+        for (int col = x0; col < x1;) {
+            const int end = std::min(x1, (col / 64 + 1) * 64);
+            const int n = end - col;
+            const uint64_t want = (n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1)) << (col % 64);
+            if ((bits_[index(col, row)] & want) != want) return false;
+            col = end;
+        }
+    return true;
+}
+
+// --- DecodedImage ---
+
+DecodedImage::DecodedImage(DecodedImage&& other) noexcept
+    : surface(std::exchange(other.surface, nullptr)), shown(std::move(other.shown)), opaque(std::move(other.opaque)),
+      error(std::move(other.error)) {}
+
+DecodedImage& DecodedImage::operator=(DecodedImage&& other) noexcept {
+    if (this != &other) {
+        if (surface) SDL_FreeSurface(surface);
+        surface = std::exchange(other.surface, nullptr);
+        shown = std::move(other.shown);
+        opaque = std::move(other.opaque);
+        error = std::move(other.error);
+    }
+    return *this;
+}
+
+DecodedImage::~DecodedImage() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+// --- Texture2D ---
 
 Texture2D::Texture2D() {
     liveTextures().insert(this);
@@ -27,57 +107,143 @@ Texture2D::~Texture2D() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Surface* rgba = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+void Texture2D::prepareDecoders() {
+    static const bool ready = IMG_Init(IMG_INIT_PNG) != 0;
+    (void)ready;
+}
+
+namespace {
+// A PNG straight into the texture format (libpng's BGRA bytes are ARGB8888 in a little-endian word), with
+// no converted copy; null with `error` set when the file is no PNG it can read.
+SDL_Surface* decodePng(const std::string& fullPath, std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, fullPath.c_str())) {
+        error = png.message;
+        return nullptr;
+    }
+    png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height),
+                                                          32, Texture2D::kPixelFormat);
+    if (!surface) {
+        error = SDL_GetError();
+        png_image_free(&png);
+        return nullptr;
+    }
+    if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr)) {
+        error = png.message;
         SDL_FreeSurface(surface);
-        if (!rgba) {
-            Log::error("texture: cannot convert surface: %s", SDL_GetError());
-            return nullptr;
+        png_image_free(&png);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool isPngFile(const std::string& path) {
+    return path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".png") == 0;
+}
+} // namespace
+
+DecodedImage Texture2D::decode(const std::string& fullPath) {
+    DecodedImage image;
+    if (isPngFile(fullPath)) {
+        image.surface = decodePng(fullPath, image.error);
+        if (image.surface) {
+            buildMasks(image.surface, image.shown, image.opaque);
+            return image;
         }
     }
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) {
+        image.error = IMG_GetError();
+        return image;
+    }
+    image.surface = toTextureFormat(surface, image.error);
+    if (image.surface) buildMasks(image.surface, image.shown, image.opaque);
+    return image;
+}
+
+void Texture2D::adopt(DecodedImage& image) {
+    surface_ = std::exchange(image.surface, nullptr);
+    width_ = surface_->w;
+    height_ = surface_->h;
+    shown_ = std::move(image.shown);
+    opaque_ = std::move(image.opaque);
+}
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    DecodedImage image;
+    image.surface = toTextureFormat(surface, image.error);
+    if (!image.surface) {
+        Log::error("texture: cannot convert surface: %s", image.error.c_str());
+        return nullptr;
+    }
     auto* texture = new Texture2D();
-    texture->surface_ = rgba;
+    texture->adopt(image);
     texture->autorelease();
     return texture;
 }
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) {
-        Log::error("cannot read image %s: %s", fullPath.c_str(), IMG_GetError());
+    return createWithDecoded(decode(fullPath), fullPath);
+}
+
+Texture2D* Texture2D::createWithDecoded(DecodedImage image, const std::string& fullPath) {
+    if (!image.surface) {
+        Log::error("cannot read image %s: %s", fullPath.c_str(), image.error.c_str());
         return nullptr;
     }
-    Texture2D* texture = createWithSurface(surface);
-    if (texture) texture->path_ = fullPath;
+    auto* texture = new Texture2D();
+    texture->adopt(image);
+    texture->path_ = fullPath;
+    texture->file_ = fullPath;
+    texture->autorelease();
     return texture;
 }
 
-int Texture2D::getPixelsWide() const {
-    return surface_ ? surface_->w : 0;
-}
-int Texture2D::getPixelsHigh() const {
-    return surface_ ? surface_->h : 0;
-}
-
 Size Texture2D::getContentSize() const {
-    return Size(static_cast<float>(getPixelsWide()), static_cast<float>(getPixelsHigh()));
+    return Size(static_cast<float>(width_), static_cast<float>(height_));
 }
 
 Color4B Texture2D::getPixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color4B(0, 0, 0, 0);
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
-    const uint8_t* p = row + static_cast<size_t>(x) * 4;
-    // RGBA32 is byte order R, G, B, A whatever the machine's endianness.
-    return Color4B(p[0], p[1], p[2], p[3]);
+    uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    return Color4B(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+                   static_cast<uint8_t>(argb >> 24));
+}
+
+void Texture2D::ensureMasks() const {
+    if (surface_ && shown_.empty() && width_ > 0 && height_ > 0) buildMasks(surface_, shown_, opaque_);
+}
+
+bool Texture2D::isPixelShown(int x, int y) const {
+    ensureMasks();
+    return shown_.test(x, y);
+}
+
+bool Texture2D::isOpaque(const Rect& pixels) const {
+    ensureMasks();
+    const int x = static_cast<int>(pixels.origin.x), y = static_cast<int>(pixels.origin.y);
+    const int w = static_cast<int>(pixels.size.width), h = static_cast<int>(pixels.size.height);
+    return opaque_.all(x, y, w, h);
 }
 
 SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
-    if (!renderer || !surface_) return nullptr;
+    if (!renderer) return nullptr;
     if (texture_ && owner_ == renderer) return texture_;
     dropGpuCopy();
+    if (!surface_ && !file_.empty()) {
+        // The CPU copy went with an earlier upload: read the file again.
+        DecodedImage image = decode(file_);
+        if (!image.surface) {
+            Log::error("cannot read image %s: %s", file_.c_str(), image.error.c_str());
+            return nullptr;
+        }
+        surface_ = std::exchange(image.surface, nullptr);
+    }
+    if (!surface_) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!texture_) {
         Log::error("texture upload failed: %s", SDL_GetError());
@@ -85,6 +251,12 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     owner_ = renderer;
+    if (!file_.empty()) {
+        // The renderer holds the pixels now; the masks answer hit tests.
+        ensureMasks();
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     return texture_;
 }
 

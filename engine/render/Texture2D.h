@@ -1,7 +1,11 @@
 #pragma once
-// A picture: decoded pixels kept on the CPU (sizes, hit tests and headless runs need no GPU) and
-// uploaded to an SDL renderer on first use there.
+// A picture: decoded pixels on the CPU until the renderer has its own copy, and one-bit masks of where the
+// picture shows something and where it is fully opaque (hit tests and blending need no more than that).
+// A picture read from a file drops its CPU pixels once uploaded and decodes the file again if another
+// renderer asks for it; a picture made in memory keeps them.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -13,20 +17,68 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// One bit per pixel, rows of whole 64-bit words.
+class PixelMask {
+public:
+    void assign(int width, int height);
+    void set(int x, int y) { bits_[index(x, y)] |= bit(x); }
+    bool test(int x, int y) const;
+    // Whether every pixel of the rectangle (clipped to the mask) is set; false for an empty one.
+    bool all(int x, int y, int w, int h) const;
+    bool empty() const { return bits_.empty(); }
+
+private:
+    size_t index(int x, int y) const { return static_cast<size_t>(y) * words_ + static_cast<size_t>(x) / 64; }
+    static uint64_t bit(int x) { return uint64_t{1} << (x % 64); }
+    int width_ = 0, height_ = 0;
+    size_t words_ = 0;
+    std::vector<uint64_t> bits_;
+};
+
+// A picture decoded off the engine thread: pixels in the renderer's format and both masks, or an error.
+struct DecodedImage {
+    DecodedImage() = default;
+    DecodedImage(DecodedImage&& other) noexcept;
+    DecodedImage& operator=(DecodedImage&& other) noexcept;
+    DecodedImage(const DecodedImage&) = delete;
+    DecodedImage& operator=(const DecodedImage&) = delete;
+    ~DecodedImage();
+
+    SDL_Surface* surface = nullptr;
+    PixelMask shown;  // a pixel with any channel not zero
+    PixelMask opaque; // alpha 255
+    std::string error;
+};
+
 class Texture2D : public Ref {
 public:
-    // Takes ownership of the surface (converted to RGBA32). Null on failure.
+    // The pixel format of every texture: the offscreen target's and the one renderers take without converting.
+    static constexpr uint32_t kPixelFormat = 0x16362004u; // SDL_PIXELFORMAT_ARGB8888
+
+    // Sets up the image decoders; call on the engine thread before decoding on others.
+    static void prepareDecoders();
+    // Reads and converts a PNG (or any SDL_image format); safe on any thread, logs nothing.
+    static DecodedImage decode(const std::string& fullPath);
+    // Takes ownership of the surface (converted to kPixelFormat). Null on failure.
     static Texture2D* createWithSurface(SDL_Surface* surface);
-    // Decodes a PNG (or any SDL_image format) from an absolute path. Null on failure (logged).
+    // Decodes a picture file from an absolute path. Null on failure (logged).
     static Texture2D* createWithImageFile(const std::string& fullPath);
+    // A texture of a picture decoded earlier from `fullPath`. Null with the decoder's error logged on failure.
+    static Texture2D* createWithDecoded(DecodedImage image, const std::string& fullPath);
     ~Texture2D() override;
 
-    int getPixelsWide() const;
-    int getPixelsHigh() const;
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
     // In design points (1 pixel = 1 point).
     Size getContentSize() const;
-    // One pixel of the CPU copy; x from the left, y from the top. Out of range gives (0,0,0,0).
+    // One pixel of the CPU copy; x from the left, y from the top. Out of range, or once a file picture has
+    // been uploaded and its CPU copy dropped, gives (0,0,0,0).
     Color4B getPixel(int x, int y) const;
+    // Whether the pixel has any channel that is not zero (what pixel hit tests read); false out of range.
+    bool isPixelShown(int x, int y) const;
+    // Whether every pixel of the rectangle has alpha 255 (such a region may be drawn without blending).
+    bool isOpaque(const Rect& pixels) const;
+    // The CPU copy, or null once dropped.
     const SDL_Surface* getSurface() const { return surface_; }
     // The GPU copy for that renderer, created on first use (and again when the renderer changes).
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
@@ -41,11 +93,17 @@ public:
 private:
     Texture2D();
     void dropGpuCopy() const;
+    void adopt(DecodedImage& image);
+    // Builds the masks from the CPU copy when they are missing (pictures made in memory).
+    void ensureMasks() const;
 
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    mutable PixelMask shown_, opaque_;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
     std::string path_;
+    std::string file_; // the file the pixels can be read again from; "" for pictures made in memory
 };
 
 } // namespace engine

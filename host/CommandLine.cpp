@@ -67,6 +67,7 @@ std::string usage() {
            "  --script FILE       headless: timed touches and keys (see README)\n"
            "  --dump-scene FILE   headless: JSON of the running scene at the end\n"
            "  --screenshot FILE   headless: PNG of the last frame\n"
+           "  --draw-every-frame  headless: draw every frame offscreen (else only the frames captured)\n"
            "  --seed N            seed of the random source\n"
            "  --battle L:M        build the battle of level L in play mode M after loading\n"
            "  --slot N            the save slot of a --battle run (1-3, default 1)\n"
@@ -93,6 +94,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             o.fullscreen = true;
         else if (a == "--mute")
             o.mute = true;
+        else if (a == "--draw-every-frame")
+            o.drawEveryFrame = true;
         else if (a == "--frames") {
             if (!value(v) || !toLong(v, o.frames) || o.frames < 0 || o.frames > kMaxFrames)
                 return error = "bad --frames (want 0 to 100000000): " + v, false;

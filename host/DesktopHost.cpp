@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -342,7 +343,14 @@ void HeadlessRenderer::attach() {
     if (!impl_->started || impl_->renderer) return;
     engine::Director* director = engine::Director::getInstance();
     engine::Size frame(1138, 640);
-    if (engine::RenderView* view = director->getRenderView()) frame = view->getFrameSize();
+    if (engine::RenderView* view = director->getRenderView()) {
+        // The frame at the design size: every picture is drawn 1:1, never through the scaled path.
+        const engine::Size design = view->getDesignResolutionSize();
+        if (design.width >= 1 && design.height >= 1) {
+            view->setFrameSize(std::round(design.width), std::round(design.height));
+        }
+        frame = view->getFrameSize();
+    }
     std::string error;
     impl_->renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(frame.width + 0.5f),
                                                            static_cast<int>(frame.height + 0.5f), &error);

@@ -28,13 +28,13 @@ struct DesktopRunHooks {
 int runDesktop(const Options& options, engine::Application& app);
 int runDesktop(const Options& options, engine::Application& app, const DesktopRunHooks& hooks);
 
-// Headless drawing for screenshots (software renderer on a surface; no display needed).
+// Headless drawing for screenshots (software renderer on a surface at the design size; no display needed).
 class HeadlessRenderer {
 public:
     HeadlessRenderer();
     ~HeadlessRenderer();
     bool start(std::string& error);
-    // Hands the renderer, sized to the view's frame size, to the director once the view exists.
+    // Sets the view's frame to its design size and hands a renderer of that size to the director.
     void attach();
     void detach();
     // PNG of the last frame drawn.

@@ -33,7 +33,7 @@ int runHeadless(const Options& options, engine::Application& app) {
         return 2;
     }
     HeadlessRenderer renderer;
-    if (!options.screenshotFile.empty() || script.needsScreenshots()) {
+    if (!options.screenshotFile.empty() || script.needsScreenshots() || options.drawEveryFrame) {
         if (!renderer.start(error)) {
             std::fprintf(stderr, "ostrakal: %s\n", error.c_str());
             return 1;
@@ -46,6 +46,8 @@ int runHeadless(const Options& options, engine::Application& app) {
     }
     renderer.attach();
     engine::Director* director = engine::Director::getInstance();
+    // Only captured frames are drawn: a screenshot draws the frame the last step left.
+    director->setDrawOnDemand(!options.drawEveryFrame);
     const long frames = frameCount(options);
     bool ok = true;
     auto dump = [](const std::string& path) {
@@ -54,7 +56,8 @@ int runHeadless(const Options& options, engine::Application& app) {
         std::fprintf(stderr, "ostrakal: %s\n", err.c_str());
         return false;
     };
-    auto shot = [&renderer](const std::string& path) {
+    auto shot = [&renderer, director](const std::string& path) {
+        director->drawPendingFrame();
         std::string err;
         if (renderer.screenshot(path, err)) return true;
         std::fprintf(stderr, "ostrakal: %s\n", err.c_str());

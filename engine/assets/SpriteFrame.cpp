@@ -21,4 +21,13 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return frame;
 }
 
+bool SpriteFrame::isOpaque() const {
+    if (opaque_ < 0) {
+        // A rotated frame lies turned in the texture: its stored region is height x width.
+        Rect stored = rotated_ ? Rect(rect_.origin, Size(rect_.size.height, rect_.size.width)) : rect_;
+        opaque_ = texture_ && texture_->isOpaque(stored) ? 1 : 0;
+    }
+    return opaque_ == 1;
+}
+
 } // namespace engine

@@ -187,9 +187,23 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene() {
     if (!renderer_ || !running_) return;
+    if (drawOnDemand_) {
+        frameDue_ = true;
+        return;
+    }
+    frameDue_ = false;
     renderer_->beginFrame();
     running_->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
+}
+
+void Director::drawPendingFrame() {
+    if (!frameDue_) return;
+    const bool onDemand = drawOnDemand_;
+    drawOnDemand_ = false;
+    drawScene();
+    drawOnDemand_ = onDemand;
+    frameDue_ = false;
 }
 
 // --- input ---
@@ -280,6 +294,8 @@ void Director::reset() {
     next_.reset();
     dropped_.clear();
     finishing_.reset();
+    drawOnDemand_ = false;
+    frameDue_ = false;
     paused_ = false;
     animating_ = true;
     ended_ = false;

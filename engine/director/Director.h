@@ -42,6 +42,12 @@ public:
     // Null means no drawing at all.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // With drawing on demand, a frame's drawing step only notes that a frame is due; drawPendingFrame
+    // draws it later from the same scene state (headless runs draw only the frames they capture).
+    void setDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
+    bool isDrawOnDemand() const { return drawOnDemand_; }
+    // Draws the frame the last mainLoop left undrawn, if any.
+    void drawPendingFrame();
 
     Size getWinSize() const;
     Size getVisibleSize() const;
@@ -112,6 +118,8 @@ private:
     std::vector<RefPtr<Scene>> dropped_; // left the stack while not running: cleaned up at the change
     RefPtr<TransitionScene> finishing_;
 
+    bool drawOnDemand_ = false;
+    bool frameDue_ = false;
     bool paused_ = false;
     bool animating_ = true;
     bool ended_ = false;

@@ -25,6 +25,8 @@ struct SpriteCommand {
     // The picture is stored turned 90 degrees clockwise: `source` is the region as it lies in the texture
     // (its width is the picture's height).
     bool rotated = false;
+    // Every pixel of `source` is opaque: drawn at full opacity it needs no blending.
+    bool opaque = false;
 };
 
 // A corner of a textured triangle: position in node space, texture coordinate in texture pixels.

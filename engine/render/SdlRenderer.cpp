@@ -350,8 +350,12 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
     SDL_Rect src{static_cast<int>(cmd.source.origin.x), static_cast<int>(cmd.source.origin.y), static_cast<int>(srcW),
                  static_cast<int>(srcH)};
 
-    // Axis-aligned: a plain copy (flips through the flip flags).
-    if (std::fabs(p.b) < 1e-6f && std::fabs(p.c) < 1e-6f) {
+    // Axis-aligned: a plain copy (flips through the flip flags); an opaque picture at full opacity is copied
+    // without blending.
+    const bool axisAligned = std::fabs(p.b) < 1e-6f && std::fabs(p.c) < 1e-6f;
+    SDL_SetTextureBlendMode(texture,
+                            axisAligned && cmd.opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (axisAligned) {
         float x0 = p.tx, x1 = p.tx + p.a * srcW;
         float y0 = p.ty, y1 = p.ty + p.d * srcH;
         SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
@@ -433,6 +437,7 @@ void SdlRenderer::runTriangles(const Queue& queue, const TrianglesCommand& cmd) 
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), cmd.indices.data(),
                        static_cast<int>(cmd.indices.size()));

@@ -131,6 +131,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     cmd.color = Color4B(displayedColor_, displayedOpacity_);
     cmd.flipX = flippedX_;
     cmd.flipY = flippedY_;
+    cmd.opaque = frame_->isOpaque();
     renderer.drawSprite(cmd);
 }
 

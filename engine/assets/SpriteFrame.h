@@ -40,7 +40,6 @@ private:
     Size originalSize_;
     std::string name_;
     mutable int8_t opaque_ = -1; // -1 not asked yet
-
 };
 
 } // namespace engine

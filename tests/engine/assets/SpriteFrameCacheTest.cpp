@@ -1,5 +1,8 @@
 #include "engine/assets/SpriteFrameCache.h"
 
+#include <map>
+
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/assets/SheetFixture.h"
 
@@ -95,6 +98,62 @@ TEST_F(SpriteFrameCacheTest, MissingOrBrokenSheetsLogAndAddNothing) {
     }
     EXPECT_EQ(cache->size(), 0u);
     EXPECT_TRUE(logContains("missing.png"));
+}
+
+} // namespace
+
+namespace {
+
+// Loading a list of sheets at once (worker threads) registers the same frames and logs the same lines, in
+// the same order, as loading them one by one.
+TEST_F(SpriteFrameCacheTest, ALoadedListMatchesLoadingOneByOne) {
+    std::ofstream(root_ / "sheets/broken.plist") << "<plist><dict><key>frames</key>";
+    writeSheet("sheets/nopng.plist", "missing.png", {{"ghost", 0, 0, 4, 4}});
+    writeSheet("sheets/badpng.plist", "bad.png", {{"bad", 0, 0, 4, 4}});
+    std::ofstream(root_ / "sheets/bad.png") << "\x89PNG\r\n\x1a\n not really";
+    writeSheet("sheets/c.plist", "a.png", {{"c_only", 0, 0, 4, 4}, {"shared", 4, 0, 4, 4}});
+    const std::vector<std::string> sheets = {"sheets/b.plist",      "sheets/none.plist",  "sheets/a.plist",
+                                             "sheets/broken.plist", "sheets/nopng.plist", "sheets/../x.plist",
+                                             "sheets/badpng.plist", "sheets/c.plist",     "sheets/a.plist"};
+    struct Result {
+        std::vector<std::string> log;
+        std::map<std::string, std::pair<Rect, std::string>> frames;
+    };
+    auto load = [&](bool together) {
+        cache->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        std::vector<std::string> log;
+        Log::setCapture(&log);
+        if (together)
+            cache->addSpriteFramesWithFiles(sheets);
+        else
+            for (const std::string& sheet : sheets)
+                cache->addSpriteFramesWithFile(sheet);
+        Log::setCapture(nullptr);
+        Result r{log, {}};
+        for (const char* name : {"a_only", "b_only", "c_only", "shared", "ghost", "bad"})
+            if (SpriteFrame* f = cache->getSpriteFrameByName(name))
+                r.frames[name] = {f->getRect(), f->getTexture()->getPath()};
+        return r;
+    };
+    const Result single = load(false);
+    const Result together = load(true);
+    EXPECT_EQ(together.log, single.log);
+    EXPECT_EQ(together.frames, single.frames);
+    EXPECT_EQ(single.frames.size(), 4u);
+    EXPECT_EQ(single.frames.at("shared").second, single.frames.at("b_only").second) << "the first sheet's frame stays";
+    EXPECT_GE(single.log.size(), 5u);
+    EXPECT_EQ(TextureCache::getInstance()->size(), 2u);
+    EXPECT_EQ(cache->getSpriteFrameByName("a_only")->getTexture()->getPixel(0, 0), kRed);
+}
+
+TEST_F(SpriteFrameCacheTest, AListSkipsSheetsAlreadyLoaded) {
+    cache->addSpriteFramesWithFile("sheets/a.plist");
+    SpriteFrame* before = cache->getSpriteFrameByName("a_only");
+    cache->addSpriteFramesWithFiles({"sheets/a.plist", "sheets/b.plist"});
+    EXPECT_EQ(cache->getSpriteFrameByName("a_only"), before);
+    EXPECT_NE(cache->getSpriteFrameByName("b_only"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->size(), 2u);
 }
 
 } // namespace

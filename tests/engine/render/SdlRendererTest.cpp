@@ -214,3 +214,55 @@ TEST_F(SdlRendererTest, CustomCommandsRunInDrawingOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// An opaque picture at full opacity is copied without blending; the pixels are those blending gives.
+TEST_F(SdlRendererTest, OpaquePicturesLookTheSameCopiedOrBlended) {
+    Scene* scene = Scene::create();
+    scene->addChild(square(kWhite, 100, Vec2(0, 0)));
+    Sprite* opaque = square(Color4B(200, 100, 50, 255), 40, Vec2(20, 20));
+    Sprite* faded = square(Color4B(200, 100, 50, 255), 40, Vec2(120, 20));
+    faded->setOpacity(128);
+    Sprite* turned = square(Color4B(200, 100, 50, 255), 40, Vec2(60, 150), Vec2(0.5f, 0.5f));
+    turned->setRotation(45);
+    scene->addChild(opaque);
+    scene->addChild(faded);
+    scene->addChild(turned);
+    ASSERT_TRUE(opaque->getSpriteFrame()->isOpaque());
+    runScene(scene);
+    step();
+    EXPECT_EQ(pixel(30, 30), Color4B(200, 100, 50, 255));
+    const Color4B blended = pixel(130, 30);
+    EXPECT_NEAR(blended.r, 100, 2) << "half of 200 over black";
+    EXPECT_EQ(pixel(60, 150), Color4B(200, 100, 50, 255));
+    EXPECT_EQ(pixel(60 + 27, 150 + 27), kBlack) << "the turned square's corners stay clear, not black boxes";
+}
+
+// With drawing on demand a frame only notes that it is due; the pending frame is drawn later from the same
+// scene, giving the pixels drawing every frame gives.
+TEST_F(SdlRendererTest, DrawingOnDemandDrawsThePendingFrameWhenAsked) {
+    auto* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    Sprite* s = square(kRed, 20, Vec2(10, 10));
+    scene->addChild(s);
+    runScene(scene);
+    step();
+    ASSERT_EQ(pixel(15, 15), kRed);
+    director->setDrawOnDemand(true);
+    s->setPosition(Vec2(100, 100));
+    step();
+    EXPECT_EQ(pixel(15, 15), kRed) << "nothing drawn";
+    EXPECT_EQ(pixel(105, 105), kBlack);
+    director->drawPendingFrame();
+    EXPECT_EQ(pixel(15, 15), kBlack);
+    EXPECT_EQ(pixel(105, 105), kRed);
+    EXPECT_TRUE(director->isDrawOnDemand());
+    // Nothing more is due until the next frame.
+    s->setPosition(Vec2(10, 10));
+    director->drawPendingFrame();
+    EXPECT_EQ(pixel(105, 105), kRed);
+    director->setDrawOnDemand(false);
+}
+
+} // namespace

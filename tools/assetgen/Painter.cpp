@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace assetgen {
 
@@ -43,6 +44,9 @@ float hash01(int a, int b) {
 } // namespace
 
 bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
+    int artWidth = 0, artHeight = 0;
+    if (artSize(look, artWidth, artHeight) && (artWidth < canvas.width() || artHeight < canvas.height()))
+        return paintInMargin(canvas, look, phase, artWidth, artHeight);
     const std::string shape = look.get("shape", "box");
     if (shape == "map" || shape == "roadmask" || shape == "cave") return mapDrawer_ && mapDrawer_(canvas, look);
     float limb = 0.0f;
@@ -59,6 +63,31 @@ bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
     if (ok && !labelled && look.has("text"))
         label(canvas, look, canvas.height() * look.getFloat("texty", 0.5f), look.getInt("textsize", 0));
     return ok;
+}
+
+bool Painter::artSize(const Look& look, int& width, int& height) {
+    const std::string text = look.get("art");
+    if (text.empty()) return false;
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    width = std::atoi(text.substr(0, x).c_str());
+    height = std::atoi(text.substr(x + 1).c_str());
+    return width > 0 && height > 0;
+}
+
+// The picture is drawn at its own size, centred across the frame and with twice as much margin below as above,
+// so the frame's top edge (where life bars sit) stays near the picture's top and the frame's centre (where
+// the walk puts the route point) near its feet.
+bool Painter::paintInMargin(Canvas& canvas, const Look& look, FramePhase phase, int artWidth, int artHeight) {
+    artWidth = std::min(artWidth, canvas.width());
+    artHeight = std::min(artHeight, canvas.height());
+    Look inner = look;
+    inner.attrs.erase("art");
+    Canvas art(artWidth, artHeight);
+    if (!paint(art, inner, phase)) return false;
+    const int spareHeight = canvas.height() - artHeight;
+    canvas.draw(art, (canvas.width() - artWidth) / 2, spareHeight / 3);
+    return true;
 }
 
 void Painter::applyAnimation(Canvas& c, const Look& look, FramePhase phase, float& limb) const {

@@ -29,6 +29,9 @@ public:
     bool paint(Canvas& canvas, const Look& look, FramePhase phase);
 
 private:
+    // The `art=WxH` size of a picture drawn inside a larger, transparent frame; false when the look has none.
+    static bool artSize(const Look& look, int& width, int& height);
+    bool paintInMargin(Canvas& canvas, const Look& look, FramePhase phase, int artWidth, int artHeight);
     void applyAnimation(Canvas& c, const Look& look, FramePhase phase, float& limb) const;
     bool paintShape(Canvas& c, const std::string& shape, const Look& look, FramePhase phase, float limb);
 

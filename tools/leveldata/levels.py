@@ -267,7 +267,9 @@ WAVES = {
     # that grow little, raiders only in the last. Wolves outrun the first arrows; their first wave is past
     # the campaign's last, so they come only in heroic (two waves earlier) and iron (whole roster).
     0: dict(gold=350, waves=6, budget=(10, 16), roster=[(0, 0), (1, 5), (2, 6)]),
-    1: dict(gold=350, waves=7, budget=(12, 55), roster=[(0, 0), (2, 0), (1, 1), (5, 3)]),
+    # The second map is won with archers alone: wolves (now hit walking every way) join in the second wave,
+    # once the first rewards have paid for towers on both roads.
+    1: dict(gold=350, waves=7, budget=(8, 32), roster=[(0, 0), (2, 1), (1, 2), (5, 3)]),
     2: dict(gold=400, waves=8, budget=(15, 70), roster=[(0, 0), (1, 0), (2, 0), (5, 1), (3, 3), (4, 4)]),
     3: dict(gold=450, waves=8, budget=(18, 85),
             roster=[(0, 0), (1, 0), (2, 0), (5, 0), (3, 1), (8, 3), (7, 4)]),

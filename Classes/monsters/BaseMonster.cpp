@@ -266,6 +266,12 @@ void BaseMonster::stopMonsterAnimation() {
 }
 
 void BaseMonster::update(float) {
+    // A holder destroyed without letting go (its tower sold, its battle over) must not leave the monster
+    // standing for ever.
+    if (engaged && !engagedBy.get()) {
+        engaged = false;
+        if (isAlive() && state != kStateHeld) restartWalking();
+    }
     if (shownState == state) return;
     if (state < 0 || state >= kStateCount) return;
     shownState = state;
@@ -285,16 +291,51 @@ void BaseMonster::update(float) {
 }
 
 void BaseMonster::stopWalking() {
-    resumeState = static_cast<MonsterState>(shownState);
+    // A walk started this frame has not shown its state yet; the state itself is the walk then.
+    resumeState = static_cast<MonsterState>(shownState != kStateIdle ? shownState : state);
     body->stopAllActions();
 }
 
 void BaseMonster::restartWalking() {
     if (state == kStateDead) return;
+    // A freeze or stun that ends while a unit still holds the monster leaves it standing in its fight.
+    if (engaged && engagedBy.get()) {
+        shownState = kStateIdle;
+        body->stopAllActions();
+        setState(kStateFight);
+        return;
+    }
     shownState = kStateIdle;
     body->stopAllActions();
     setState(resumeState);
     startLeg(targetPoint);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Melee engagement
+
+bool BaseMonster::engage(engine::Node* unit) {
+    if (!unit || !isAlive() || reachedExit || getIsAttacking()) return false;
+    engagedBy = unit;
+    engaged = true;
+    // A held monster stands already, and the walk it goes back to is remembered.
+    if (state != kStateHeld) stopWalking();
+    return true;
+}
+
+void BaseMonster::disengage(engine::Node* unit) {
+    if (!isEngagedBy(unit)) return;
+    engagedBy.reset();
+    engaged = false;
+    if (!isAlive() || reachedExit) return;
+    // A held monster walks on when its hold ends.
+    if (state != kStateHeld) restartWalking();
+}
+
+bool BaseMonster::handOver(engine::Node* from, engine::Node* to) {
+    if (!to || !isEngagedBy(from) || !isAlive()) return false;
+    engagedBy = to;
+    return true;
 }
 
 void BaseMonster::slowRunSpeed(float duration, float amount) {
@@ -335,7 +376,8 @@ void BaseMonster::removeMarker(engine::WeakPtr<Sprite>& marker) {
 
 void BaseMonster::hold() {
     // A walk restarted this frame has not shown its state yet; the state itself is what to go back to then.
-    resumeState = static_cast<MonsterState>(shownState != kStateIdle ? shownState : state);
+    // An engaged monster already stands; the walk it goes back to was remembered when it was taken.
+    if (!engaged) resumeState = static_cast<MonsterState>(shownState != kStateIdle ? shownState : state);
     setState(kStateHeld);
     body->stopAllActions();
 }

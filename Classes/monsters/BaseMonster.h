@@ -59,8 +59,8 @@ public:
     virtual void setMonsterType(MonsterName value) { monsterType = value; }
     virtual bool getAttackByTower() const { return attackByTower; }
     virtual void setAttackByTower(bool value) { attackByTower = value; }
-    virtual bool getIsAttacking() const { return isAttacking; }
-    virtual void setIsAttacking(bool value) { isAttacking = value; }
+    // Engaged: a soldier or hero holds the monster in melee (see engage).
+    virtual bool getIsAttacking() const { return engagedBy.get() != nullptr; }
     virtual float getRunSpeed() const { return runSpeed; }
     virtual void setRunSpeed(float value) { runSpeed = value; }
     virtual float getMaxHp() const { return maxHp; }
@@ -98,6 +98,20 @@ public:
     // Applies one hit: the hit points after its kind's defence, the life bar, the blood splat, and death (or
     // the explosion of a blast) when they reach 0. True when the hit brought the monster down.
     bool takeHit(const Hit& hit);
+
+    // --- melee engagement ---
+    // `unit` (a soldier or hero) takes the monster: it stops where it stands and no other unit can take it
+    // until `unit` lets go or is gone. False, and nothing changes, when another unit holds it or it is out of
+    // the battle.
+    bool engage(engine::Node* unit);
+    // `unit` lets the monster go: a living monster walks on (a frozen or stunned one when its hold ends).
+    // Nothing happens when another unit holds it, or when it is dead or has left at the exit.
+    void disengage(engine::Node* unit);
+    // The engagement passes from `from` to `to` as it is: the monster stays where it stands. False when
+    // `from` does not hold it or it is not alive.
+    bool handOver(engine::Node* from, engine::Node* to);
+    bool isEngagedBy(const engine::Node* unit) const { return unit && engagedBy.get() == unit; }
+    engine::Node* getEngagedBy() const { return engagedBy.get(); }
 
     // --- damage arithmetic of the hits ---
     // Hit points left after a physical hit of `damage` that armour lowers by `armourTerm` (the weapon says
@@ -167,7 +181,10 @@ protected:
     bool attackBySoldier = true;
     MonsterName monsterType = 0;
     bool attackByTower = true;
-    bool isAttacking = false;
+    // The unit holding the monster in melee; reads as null once that unit is destroyed.
+    engine::WeakPtr<engine::Node> engagedBy;
+    // Taken and not let go yet: a holder that vanished without letting go is noticed by the per-frame step.
+    bool engaged = false;
     float runSpeed = 0;
     float maxHp = 0;
     float currHp = 0;

@@ -1,0 +1,28 @@
+#include "tests/game/units/SoldierFixture.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "frame/GameManager.h"
+#include "frame/MyAnimation.h"
+#include "monsters/MonsterFactory.h"
+
+namespace soldier_testing {
+
+void SoldierTest::SetUp() {
+    TowerTest::SetUp();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("enemies_desert-hd.plist");
+}
+
+BarrackSoldier* SoldierTest::soldierAt(engine::Vec2 at, int level) {
+    BarrackSoldier* soldier = BarrackSoldier::createSoldier(at, level);
+    return soldier ? standAt(soldier, at) : nullptr;
+}
+
+BaseMonster* SoldierTest::addWalker(engine::Vec2 from) {
+    BaseMonster* monster = MonsterFactory::createByCode(0, {from, from + engine::Vec2(2000, 0)});
+    if (!monster) return nullptr;
+    map->addChild(monster, 10);
+    GameManager::getInstance()->monsters.pushBack(monster);
+    return monster;
+}
+
+} // namespace soldier_testing

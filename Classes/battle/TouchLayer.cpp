@@ -4,10 +4,13 @@
 #include <cmath>
 #include <new>
 
+#include "battle/RallyCircle.h"
 #include "battle/TouchLayerHost.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/assets/Animation.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
@@ -18,6 +21,8 @@
 #include "frame/MyAnimation.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
+#include "towers/BaseTower.h"
+#include "units/SoldierStats.h"
 
 using engine::Vec2;
 
@@ -188,6 +193,78 @@ void TouchLayer::addConfirmPlace(Vec2 mapPoint) {
     addChild(mark);
     mark->runAction(engine::Sequence::create(engine::FadeOut::create(kConfirmFadeTime), engine::RemoveSelf::create()));
     SoundManager::playRallyPointPlaced();
+}
+
+// --- rally placement ---
+
+void TouchLayer::armRallyPlacement(BaseTower* tower) {
+    rallyTower = tower;
+    setRallyFlagTouchShield();
+}
+
+void TouchLayer::setRallyFlagTouchShield() {
+    removeRallyFlagTouchShield();
+    BaseTower* tower = rallyTower.get();
+    const engine::Node* spot = tower ? tower->getParent() : nullptr;
+    if (!spot) return;
+    if (RallyCircle* circle = RallyCircle::create()) {
+        circle->setPosition(spot->getPosition());
+        circle->setTag(kRallyCircleTag);
+        addChild(circle);
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onRallyFlagTouchBegan(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onRallyFlagTouchEnded(t, e); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    rallyListener = listener;
+    rallyPlaced = false;
+}
+
+bool TouchLayer::onRallyFlagTouchBegan(engine::Touch* touch, engine::Event*) {
+    BaseTower* tower = rallyTower.get();
+    const engine::Node* spot = tower ? tower->getParent() : nullptr;
+    // The tower was sold while the mode was armed: nothing is left to place.
+    if (!spot) {
+        removeRallyFlagTouchShield();
+        return false;
+    }
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    const bool esprit = star_upgrades::bought(barracks_upgrades::kEspritDeCorps, barracks_upgrades::kColumn);
+    const float outer = esprit ? kEspritDeCorpsRallyRadius : kRallyOuterRadius;
+    const float distance = point.distance(spot->getPosition());
+    if (distance > kRallyInnerRadius && distance < outer) {
+        addRallyFlag(point);
+        tower->setRallyPoint(point);
+        SoundManager::playRallyPointPlaced();
+        rallyPlaced = true;
+    } else {
+        addWrongPlace(point);
+    }
+    return true;
+}
+
+void TouchLayer::onRallyFlagTouchEnded(engine::Touch*, engine::Event*) {
+    if (!rallyPlaced) return;
+    removeRallyFlagTouchShield();
+    rallyPlaced = false;
+}
+
+void TouchLayer::addRallyFlag(Vec2 mapPoint) {
+    auto* flag = engine::Sprite::createWithSpriteFrameName(kRallyFlagFrame);
+    flag->setPosition(mapPoint);
+    addChild(flag);
+    engine::FiniteTimeAction* wave = engine::DelayTime::create(0);
+    if (engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation("rally_flag"))
+        if (animation->getDuration() > 0) wave = engine::Animate::create(animation);
+    flag->runAction(engine::Sequence::create(wave, engine::RemoveSelf::create()));
+}
+
+void TouchLayer::addWrongPlace(Vec2 mapPoint) {
+    auto* cross = engine::Sprite::createWithSpriteFrameName(kWrongPlaceFrame);
+    cross->setPosition(mapPoint);
+    addChild(cross);
+    cross->runAction(engine::Sequence::create(engine::FadeOut::create(kConfirmFadeTime), engine::RemoveSelf::create()));
 }
 
 // --- armed one-shot modes ---

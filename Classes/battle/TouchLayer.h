@@ -6,6 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
+#include "towers/RallyHost.h"
 
 namespace engine {
 class Event;
@@ -16,7 +17,7 @@ class Touch;
 class BaseTower;
 class TouchLayerHost;
 
-class TouchLayer : public engine::Layer {
+class TouchLayer : public engine::Layer, public RallyHost {
 public:
     // What a hero under a move order must do; the hero base class implements it.
     class MoveOrderTarget {
@@ -32,6 +33,13 @@ public:
     static constexpr int kDragThreshold = 5;
     static constexpr float kConfirmFadeTime = 1.0f;
     static constexpr const char* kConfirmFrame = "confirm_feedback_layer2_0001.png";
+    static constexpr const char* kWrongPlaceFrame = "error_feedback_0001.png";
+    static constexpr const char* kRallyFlagFrame = "rally_feedback_0015.png";
+    // A rally point is accepted strictly between these distances from the tower's build spot; the outer one
+    // grows with "ESPRIT DE CORPS".
+    static constexpr float kRallyInnerRadius = 80;
+    static constexpr float kRallyOuterRadius = 160;
+    static constexpr float kEspritDeCorpsRallyRadius = 210;
 
     static TouchLayer* create();
     bool init() override;
@@ -54,6 +62,15 @@ public:
 
     // The green mark of an accepted order at a map point, with the confirm sound.
     void addConfirmPlace(engine::Vec2 mapPoint);
+
+    // Arms rally placement for `rallyTower`: the rally ring around its build spot, and the next touch in the
+    // ring moves the rally point (one outside shows the red cross and keeps the mode).
+    void setRallyFlagTouchShield();
+    void armRallyPlacement(BaseTower* tower) override;
+    bool isRallyArmed() const { return rallyListener.get() != nullptr; }
+    // The flag mark of a placed rally point, and the red cross of a refused point (map points).
+    void addRallyFlag(engine::Vec2 mapPoint);
+    void addWrongPlace(engine::Vec2 mapPoint);
 
     // Disarms the meteor, freeze, reinforcement, rally and dynamite modes; the hero move and panning stay.
     void removeAllListener();
@@ -85,6 +102,8 @@ protected:
 
     TouchLayer() = default;
 
+    bool onRallyFlagTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onRallyFlagTouchEnded(engine::Touch* touch, engine::Event* event);
     bool onMoveHeroPositionTouchBegan(engine::Touch* touch, engine::Event* event);
     void onMoveHeroPositionTouchMoved(engine::Touch* touch, engine::Event* event);
     void onMoveHeroPositionTouchEnded(engine::Touch* touch, engine::Event* event);

@@ -70,6 +70,7 @@ public:
 
     BaseMonster* getNearestMonster() const { return nearestMonster.get(); }
     bool isMenuShown() const { return menuShown; }
+    void setMenuShown(bool shown) { menuShown = shown; }
     engine::Sprite* getTerrainSprite() const { return terrainSprite; }
 
 protected:

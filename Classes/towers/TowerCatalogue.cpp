@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "frame/StarUpgrades.h"
+#include "towers/BaseBarracksTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
@@ -59,7 +60,7 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kMechs,         R, 0, 220, 250, 0,   0,  0.0f, 550, 0,   0,   0,   -1,             -1,             -1,      28, 4,
      nullptr, 0, "MECH",         nullptr},
     {kBarracksLvl1,  B, 1, 160, 0,   0,   0,  0.0f, 100, 0,   100, 0,   kBarracksLvl2,  -1,             -1,      0,  0,
-     "tower_preview_barrack.png",   25, "MILITIA",      nullptr},
+     "tower_preview_barrack.png",   25, "MILITIA",      make<BaseBarracksTower>},
     {kBarracksLvl2,  B, 2, 160, 0,   0,   0,  0.0f, 200, 0,   100, 0,   kBarracksLvl3,  -1,             -1,      0,  1,
      nullptr, 0, "FOOTMEN",      nullptr},
     {kBarracksLvl3,  B, 3, 160, 0,   0,   0,  0.0f, 300, 0,   100, 0,   -1,             kAssassin,      kTemplar, 0, 2,

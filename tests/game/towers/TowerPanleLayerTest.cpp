@@ -117,7 +117,7 @@ TEST_F(BuildRingTest, MagePreviewSitsLower) {
 
 TEST_F(BuildRingTest, LinesWithoutATowerYetBuildNothingAndKeepTheGold) {
     openRing(spot);
-    for (int type : {TowerPanleLayer::kBarracksIcon, TowerPanleLayer::kMageIcon, TowerPanleLayer::kArtilleryIcon}) {
+    for (int type : {TowerPanleLayer::kMageIcon, TowerPanleLayer::kArtilleryIcon}) {
         tapIcon(type);
         tapIcon(type);
         EXPECT_EQ(towerOn(spot), nullptr) << type;

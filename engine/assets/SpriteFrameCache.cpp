@@ -102,7 +102,8 @@ void SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
     std::vector<Ahead> ahead(plists.size());
     for (size_t i = 0; i < plists.size(); ++i)
         ahead[i].skip = sheets_.count(sheetKey(plists[i], true)) > 0;
-    // Worker threads only read files and decode; nothing is registered or logged there.
+    // Worker threads only read files and decode; nothing is registered or logged there. The sheets' pixels
+    // are let go once their masks are made: a sheet is read again when it is first drawn.
     Texture2D::prepareDecoders();
     parallelFor(plists.size(), [&](size_t i) {
         Ahead& a = ahead[i];
@@ -113,10 +114,11 @@ void SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
         const Value* frames = find(root, "frames");
         if (!frames || frames->getType() != Value::Type::Map) return;
         a.texturePath = files->findFile(textureFileFor(plists[i], root));
-        if (!a.texturePath.empty() && !textures->hasTexture(a.texturePath)) a.image = Texture2D::decode(a.texturePath);
+        if (!a.texturePath.empty() && !textures->hasTexture(a.texturePath))
+            a.image = Texture2D::decode(a.texturePath, Texture2D::Keep::MasksOnly);
     });
     for (Ahead& a : ahead)
-        if (a.image.surface || !a.image.error.empty()) textures->addDecoded(a.texturePath, std::move(a.image));
+        if (a.image.ok() || !a.image.error.empty()) textures->addDecoded(a.texturePath, std::move(a.image));
     for (size_t i = 0; i < plists.size(); ++i) {
         std::string key = sheetKey(plists[i]);
         if (sheets_.count(key)) continue;

@@ -252,7 +252,21 @@ void SdlRenderer::applyClip(const ClipState& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderer::loadMissingPixels(const Queue& queue) {
+    std::vector<const Texture2D*> missing;
+    for (const Command& c : queue.commands) {
+        const Texture2D* t = c.kind == Command::Kind::Sprite      ? c.sprite.texture
+                             : c.kind == Command::Kind::Triangles ? queue.triangles[c.index].texture
+                                                                  : nullptr;
+        if (t && t->needsPixels(renderer_) && std::find(missing.begin(), missing.end(), t) == missing.end())
+            missing.push_back(t);
+    }
+    // One picture reads on the spot at its upload; several are read side by side first.
+    if (missing.size() > 1) Texture2D::loadPixels(missing);
+}
+
 void SdlRenderer::run(Queue& queue) {
+    loadMissingPixels(queue);
     SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
     SDL_Rect previousClip{};
     bool previousClipOn = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;

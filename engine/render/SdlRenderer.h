@@ -102,6 +102,8 @@ private:
     SdlRenderer() = default;
     Queue& top() { return *queues_.back(); }
     void run(Queue& queue);
+    // Reads again, side by side, the files of the pictures the queue draws whose pixels were let go.
+    void loadMissingPixels(const Queue& queue);
     void runSprite(const Queue& queue, const SpriteCommand& command);
     void runRect(const Queue& queue, const SpriteCommand& command);
     void runTriangles(const Queue& queue, const TrianglesCommand& command);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/ParallelFor.h"
 
 namespace engine {
 
@@ -77,12 +78,14 @@ bool PixelMask::all(int x, int y, int w, int h) const {
 // --- DecodedImage ---
 
 DecodedImage::DecodedImage(DecodedImage&& other) noexcept
-    : surface(std::exchange(other.surface, nullptr)), shown(std::move(other.shown)), opaque(std::move(other.opaque)),
-      error(std::move(other.error)) {}
+    : width(other.width), height(other.height), surface(std::exchange(other.surface, nullptr)),
+      shown(std::move(other.shown)), opaque(std::move(other.opaque)), error(std::move(other.error)) {}
 
 DecodedImage& DecodedImage::operator=(DecodedImage&& other) noexcept {
     if (this != &other) {
         if (surface) SDL_FreeSurface(surface);
+        width = other.width;
+        height = other.height;
         surface = std::exchange(other.surface, nullptr);
         shown = std::move(other.shown);
         opaque = std::move(other.opaque);
@@ -144,29 +147,34 @@ bool isPngFile(const std::string& path) {
 }
 } // namespace
 
-DecodedImage Texture2D::decode(const std::string& fullPath) {
+DecodedImage Texture2D::decode(const std::string& fullPath, Keep keep) {
     DecodedImage image;
-    if (isPngFile(fullPath)) {
-        image.surface = decodePng(fullPath, image.error);
-        if (image.surface) {
-            buildMasks(image.surface, image.shown, image.opaque);
+    SDL_Surface* surface = isPngFile(fullPath) ? decodePng(fullPath, image.error) : nullptr;
+    if (!surface) {
+        // Other formats, and what libpng's simple reader refuses, go through SDL_image.
+        surface = IMG_Load(fullPath.c_str());
+        if (!surface) {
+            image.error = IMG_GetError();
             return image;
         }
+        surface = toTextureFormat(surface, image.error);
+        if (!surface) return image;
     }
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) {
-        image.error = IMG_GetError();
-        return image;
-    }
-    image.surface = toTextureFormat(surface, image.error);
-    if (image.surface) buildMasks(image.surface, image.shown, image.opaque);
+    image.error.clear();
+    image.width = surface->w;
+    image.height = surface->h;
+    if (keep != Keep::PixelsOnly) buildMasks(surface, image.shown, image.opaque);
+    if (keep == Keep::MasksOnly)
+        SDL_FreeSurface(surface);
+    else
+        image.surface = surface;
     return image;
 }
 
 void Texture2D::adopt(DecodedImage& image) {
     surface_ = std::exchange(image.surface, nullptr);
-    width_ = surface_->w;
-    height_ = surface_->h;
+    width_ = image.width;
+    height_ = image.height;
     shown_ = std::move(image.shown);
     opaque_ = std::move(image.opaque);
 }
@@ -179,6 +187,8 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
         Log::error("texture: cannot convert surface: %s", image.error.c_str());
         return nullptr;
     }
+    image.width = image.surface->w;
+    image.height = image.surface->h;
     auto* texture = new Texture2D();
     texture->adopt(image);
     texture->autorelease();
@@ -190,7 +200,7 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
 }
 
 Texture2D* Texture2D::createWithDecoded(DecodedImage image, const std::string& fullPath) {
-    if (!image.surface) {
+    if (!image.ok()) {
         Log::error("cannot read image %s: %s", fullPath.c_str(), image.error.c_str());
         return nullptr;
     }
@@ -236,7 +246,7 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
     dropGpuCopy();
     if (!surface_ && !file_.empty()) {
         // The CPU copy went with an earlier upload: read the file again.
-        DecodedImage image = decode(file_);
+        DecodedImage image = decode(file_, Keep::PixelsOnly);
         if (!image.surface) {
             Log::error("cannot read image %s: %s", file_.c_str(), image.error.c_str());
             return nullptr;
@@ -258,6 +268,14 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
         surface_ = nullptr;
     }
     return texture_;
+}
+
+void Texture2D::loadPixels(const std::vector<const Texture2D*>& textures) {
+    std::vector<DecodedImage> images(textures.size());
+    parallelFor(textures.size(), [&](size_t i) { images[i] = decode(textures[i]->file_, Keep::PixelsOnly); });
+    for (size_t i = 0; i < textures.size(); ++i)
+        if (!textures[i]->surface_ && images[i].surface)
+            textures[i]->surface_ = std::exchange(images[i].surface, nullptr);
 }
 
 void Texture2D::dropGpuCopy() const {

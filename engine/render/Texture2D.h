@@ -1,8 +1,9 @@
 #pragma once
 // A picture: decoded pixels on the CPU until the renderer has its own copy, and one-bit masks of where the
 // picture shows something and where it is fully opaque (hit tests and blending need no more than that).
-// A picture read from a file drops its CPU pixels once uploaded and decodes the file again if another
-// renderer asks for it; a picture made in memory keeps them.
+// A picture read from a file drops its CPU pixels once uploaded (or, for sheets loaded ahead, as soon as
+// its masks are made) and decodes the file again when a renderer needs them; a picture made in memory
+// keeps them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ private:
     std::vector<uint64_t> bits_;
 };
 
-// A picture decoded off the engine thread: pixels in the renderer's format and both masks, or an error.
+// A picture decoded off the engine thread: its size, pixels in the renderer's format and both masks (as
+// asked for), or an error.
 struct DecodedImage {
     DecodedImage() = default;
     DecodedImage(DecodedImage&& other) noexcept;
@@ -44,6 +46,9 @@ struct DecodedImage {
     DecodedImage& operator=(const DecodedImage&) = delete;
     ~DecodedImage();
 
+    bool ok() const { return width > 0 && height > 0; }
+
+    int width = 0, height = 0;
     SDL_Surface* surface = nullptr;
     PixelMask shown;  // a pixel with any channel not zero
     PixelMask opaque; // alpha 255
@@ -57,8 +62,9 @@ public:
 
     // Sets up the image decoders; call on the engine thread before decoding on others.
     static void prepareDecoders();
+    enum class Keep { PixelsAndMasks, MasksOnly, PixelsOnly };
     // Reads and converts a PNG (or any SDL_image format); safe on any thread, logs nothing.
-    static DecodedImage decode(const std::string& fullPath);
+    static DecodedImage decode(const std::string& fullPath, Keep keep = Keep::PixelsAndMasks);
     // Takes ownership of the surface (converted to kPixelFormat). Null on failure.
     static Texture2D* createWithSurface(SDL_Surface* surface);
     // Decodes a picture file from an absolute path. Null on failure (logged).
@@ -82,6 +88,13 @@ public:
     const SDL_Surface* getSurface() const { return surface_; }
     // The GPU copy for that renderer, created on first use (and again when the renderer changes).
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
+    // Whether an upload to `renderer` would first have to read the file again.
+    bool needsPixels(SDL_Renderer* renderer) const {
+        return !(texture_ && owner_ == renderer) && !surface_ && !file_.empty();
+    }
+    // Reads the files of these pictures again on worker threads, ready for their uploads (a frame about to
+    // draw several pictures not shown before). A file that fails is left to the upload, which logs it.
+    static void loadPixels(const std::vector<const Texture2D*>& textures);
 
     // The file it was read from ("" for pictures made in memory).
     const std::string& getPath() const { return path_; }

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/assets/SheetFixture.h"
 
@@ -144,7 +146,36 @@ TEST_F(SpriteFrameCacheTest, ALoadedListMatchesLoadingOneByOne) {
     EXPECT_EQ(single.frames.at("shared").second, single.frames.at("b_only").second) << "the first sheet's frame stays";
     EXPECT_GE(single.log.size(), 5u);
     EXPECT_EQ(TextureCache::getInstance()->size(), 2u);
-    EXPECT_EQ(cache->getSpriteFrameByName("a_only")->getTexture()->getPixel(0, 0), kRed);
+}
+
+// Sheets loaded as a list keep only their masks; a frame drawing several of them reads their files again
+// side by side and shows their pixels.
+TEST_F(SpriteFrameCacheTest, AListedSheetKeepsItsMasksAndIsReadAgainWhenDrawn) {
+    cache->addSpriteFramesWithFiles({"sheets/a.plist", "sheets/b.plist"});
+    SpriteFrame* a = cache->getSpriteFrameByName("a_only");
+    SpriteFrame* b = cache->getSpriteFrameByName("b_only");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->getTexture()->getSurface(), nullptr);
+    EXPECT_EQ(a->getTexture()->getPixelsWide(), 32);
+    EXPECT_TRUE(a->getTexture()->isPixelShown(20, 5));
+    EXPECT_TRUE(a->isOpaque());
+
+    auto renderer = SdlRenderer::createOffscreen(32, 16);
+    ASSERT_TRUE(renderer);
+    Director::getInstance()->setRenderer(renderer.get());
+    renderer->beginFrame();
+    for (SpriteFrame* f : {a, b}) {
+        SpriteCommand cmd;
+        cmd.texture = f->getTexture();
+        cmd.source = f->getRect();
+        cmd.size = f->getRect().size;
+        cmd.transform = AffineTransform::translation(f == a ? 0 : 16, 0);
+        renderer->drawSprite(cmd);
+    }
+    renderer->endFrame();
+    Director::getInstance()->setRenderer(nullptr);
+    EXPECT_EQ(renderer->readPixel(2, 10), kRed);
+    EXPECT_EQ(renderer->readPixel(18, 10), kBlue);
 }
 
 TEST_F(SpriteFrameCacheTest, AListSkipsSheetsAlreadyLoaded) {

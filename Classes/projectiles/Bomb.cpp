@@ -1,0 +1,84 @@
+#include "projectiles/Bomb.h"
+
+#include <new>
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
+#include "frame/SoundManager.h"
+#include "monsters/BaseMonster.h"
+#include "projectiles/Impact.h"
+#include "towers/StarUpgrades.h"
+
+namespace {
+
+struct BombLook {
+    const char* frame;
+    int damage;
+};
+
+// One row per kind, 1 to 4.
+constexpr BombLook kLooks[] = {
+    {"bombs_0001.png", 20},
+    {"bombs_0002.png", 30},
+    {"bombs_0003.png", 40},
+    {"bombs_0006.png", 30},
+};
+
+const BombLook* lookOf(BombType kind) {
+    if (kind < Bomb::kFirstKind || kind > Bomb::kLastKind) return nullptr;
+    return &kLooks[kind - Bomb::kFirstKind];
+}
+
+} // namespace
+
+int Bomb::baseDamage(BombType kind) {
+    const BombLook* look = lookOf(kind);
+    return look ? look->damage : 0;
+}
+
+Bomb* Bomb::createBombWithType(BombType kind) {
+    auto* bomb = new (std::nothrow) Bomb();
+    if (bomb && bomb->initWithType(kind)) {
+        bomb->autorelease();
+        return bomb;
+    }
+    delete bomb;
+    return nullptr;
+}
+
+bool Bomb::initWithType(BombType bombKind) {
+    const BombLook* look = lookOf(bombKind);
+    if (!look || !Bullet::init()) return false;
+    kind = bombKind;
+    const bool ordnance = star_upgrades::bought(2, star_upgrades::kArtillery);
+    maxForce = look->damage + (ordnance ? kOrdnanceBonus : 0);
+    setPicture(look->frame);
+    return true;
+}
+
+void Bomb::shoot() {
+    fly();
+}
+
+void Bomb::blast(BaseMonster* monster) {
+    SoundManager::playBomb();
+    float armour = monster->getArmor();
+    if (star_upgrades::bought(1, star_upgrades::kArtillery) && impact::rollOne(kPowderRollMax)) armour = 0;
+    // The stun comes before the damage, so a monster the blast kills may be stunned first.
+    if (monster->getCurrHp() > 0 && star_upgrades::bought(4, star_upgrades::kArtillery) &&
+        impact::rollOne(kStunRollMax))
+        monster->stunned(kStunSeconds);
+    if (monster->applyHp(monster->hpAfterPhysicalHit(static_cast<float>(maxForce), armour))) monster->explosion();
+}
+
+void Bomb::removeBullet() {
+    impact::vibrate();
+    for (const auto& monster : impact::monstersWithin(mapPosition(), kBlastRadius))
+        blast(monster.get());
+    if (!sprite) {
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    sprite->runAction(engine::Sequence::create(impact::playOnce("bomb"),
+                                               engine::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+}

@@ -173,7 +173,7 @@ bool BaseMonster::takeHit(const Hit& hit) {
         break;
     }
     const bool down = applyHp(hp);
-    getHurt();
+    if (hit.hurt) getHurt();
     if (down) {
         if (hit.blast)
             explosion();

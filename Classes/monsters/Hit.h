@@ -16,4 +16,6 @@ struct Hit {
     float armourFactor = 1;
     // A monster killed by a blast explodes instead of dying the ordinary death.
     bool blast = false;
+    // The monster shows its hurt reaction (explosives and some spells leave it out).
+    bool hurt = true;
 };

@@ -4,10 +4,12 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "frame/SoundManager.h"
+#include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/Hit.h"
 #include "projectiles/Impact.h"
-#include "towers/StarUpgrades.h"
 
 namespace {
 
@@ -37,13 +39,7 @@ int Bomb::baseDamage(BombType kind) {
 }
 
 Bomb* Bomb::createBombWithType(BombType kind) {
-    auto* bomb = new (std::nothrow) Bomb();
-    if (bomb && bomb->initWithType(kind)) {
-        bomb->autorelease();
-        return bomb;
-    }
-    delete bomb;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Bomb(), &Bomb::initWithType, kind);
 }
 
 bool Bomb::initWithType(BombType bombKind) {
@@ -62,13 +58,17 @@ void Bomb::shoot() {
 
 void Bomb::blast(BaseMonster* monster) {
     SoundManager::playBomb();
-    float armour = monster->getArmor();
-    if (star_upgrades::bought(1, star_upgrades::kArtillery) && impact::rollOne(kPowderRollMax)) armour = 0;
+    const bool ignoreArmour = star_upgrades::bought(1, star_upgrades::kArtillery) && impact::rollOne(kPowderRollMax);
     // The stun comes before the damage, so a monster the blast kills may be stunned first.
     if (monster->getCurrHp() > 0 && star_upgrades::bought(4, star_upgrades::kArtillery) &&
         impact::rollOne(kStunRollMax))
         monster->stunned(kStunSeconds);
-    if (monster->applyHp(monster->hpAfterPhysicalHit(static_cast<float>(maxForce), armour))) monster->explosion();
+    Hit hit;
+    hit.damage = static_cast<float>(maxForce);
+    hit.armourFactor = ignoreArmour ? 0.0f : 1.0f;
+    hit.blast = true;
+    hit.hurt = false;
+    monster->takeHit(hit);
 }
 
 void Bomb::removeBullet() {

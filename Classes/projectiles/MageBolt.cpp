@@ -2,22 +2,14 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
+#include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/Hit.h"
 #include "projectiles/Impact.h"
-#include "towers/StarUpgrades.h"
-
-namespace {
-constexpr float kPercent = 0.01f;
-}
 
 MageBolt* MageBolt::create() {
-    auto* bolt = new (std::nothrow) MageBolt();
-    if (bolt && bolt->init()) {
-        bolt->autorelease();
-        return bolt;
-    }
-    delete bolt;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) MageBolt(), &MageBolt::init);
 }
 
 bool MageBolt::init() {
@@ -39,18 +31,16 @@ int MageBolt::raisedDamage() const {
     return star_upgrades::bought(2, star_upgrades::kMages) ? maxForce + kEldritchBonus : maxForce;
 }
 
-void MageBolt::onKill(BaseMonster* monster) {
-    monster->death();
-}
-
 void MageBolt::removeBullet() {
     if (BaseMonster* monster = monsterHit()) {
-        float resistance = static_cast<float>(monster->getMagicRes()) * kPercent;
-        if (star_upgrades::bought(1, star_upgrades::kMages) && impact::rollOne(kPenetrationRollMax)) resistance = 0;
-        const float damage = static_cast<float>(raisedDamage());
-        const bool down = monster->applyHp(monster->hpAfterMagicHit(damage, resistance));
-        if (hurtsOnHit()) monster->getHurt();
-        if (down) onKill(monster);
+        Hit hit;
+        hit.damage = static_cast<float>(raisedDamage());
+        hit.kind = HitKind::Magic;
+        // "SPELL PENETRATION" lets one hit in three ignore the resistance.
+        const bool penetrates = star_upgrades::bought(1, star_upgrades::kMages) && impact::rollOne(kPenetrationRollMax);
+        hit.armourFactor = penetrates ? 0.0f : 1.0f;
+        hit.hurt = hurtsOnHit();
+        if (monster->takeHit(hit)) onKill(monster);
     }
     // Hit or miss, a bolt leaves nothing behind.
     removeFromParentAndCleanup(true);

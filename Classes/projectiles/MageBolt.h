@@ -29,6 +29,6 @@ protected:
     virtual BaseMonster* monsterHit() const { return firstMonsterHit(); }
     // Whether the monster struck shows its hurt reaction.
     virtual bool hurtsOnHit() const { return true; }
-    // The monster struck is down to 0.
-    virtual void onKill(BaseMonster* monster);
+    // The monster struck went down (it has died already).
+    virtual void onKill(BaseMonster*) {}
 };

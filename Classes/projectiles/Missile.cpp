@@ -6,11 +6,13 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
 #include "engine/scene/ProgressTimer.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/Hit.h"
 #include "projectiles/Impact.h"
 
 namespace {
@@ -27,13 +29,7 @@ float lifeShown(const BaseMonster* monster) {
 } // namespace
 
 Missile* Missile::create() {
-    auto* missile = new (std::nothrow) Missile();
-    if (missile && missile->init()) {
-        missile->autorelease();
-        return missile;
-    }
-    delete missile;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Missile(), &Missile::init);
 }
 
 bool Missile::init() {
@@ -78,8 +74,11 @@ void Missile::removeBullet(BaseMonster* target) {
     impact::vibrate();
     if (target && target->getCurrHp() > 0) {
         SoundManager::playBomb();
-        if (target->applyHp(target->hpAfterPhysicalHit(static_cast<float>(maxForce), target->getArmor())))
-            target->explosion();
+        Hit hit;
+        hit.damage = static_cast<float>(maxForce);
+        hit.blast = true;
+        hit.hurt = false;
+        target->takeHit(hit);
     }
     if (!sprite) {
         removeFromParentAndCleanup(true);

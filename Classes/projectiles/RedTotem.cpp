@@ -4,17 +4,13 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/Hit.h"
 #include "projectiles/Impact.h"
 
 RedTotem* RedTotem::create() {
-    auto* totem = new (std::nothrow) RedTotem();
-    if (totem && totem->init()) {
-        totem->autorelease();
-        return totem;
-    }
-    delete totem;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) RedTotem(), &RedTotem::init);
 }
 
 bool RedTotem::init() {
@@ -31,8 +27,13 @@ void RedTotem::shoot(engine::Vec2 at) {
 }
 
 void RedTotem::boom() {
+    Hit hit;
+    hit.damage = kDamage;
+    hit.kind = HitKind::Pure;
+    hit.blast = true;
+    hit.hurt = false;
     for (const auto& monster : impact::monstersWithin(mapPosition(), kReach))
-        if (monster->applyHp(monster->hpAfterPhysicalHit(kDamage, 0))) monster->explosion();
+        monster->takeHit(hit);
 }
 
 void RedTotem::removeBullet() {

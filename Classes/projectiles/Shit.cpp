@@ -5,17 +5,12 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/Impact.h"
 
 Shit* Shit::create() {
-    auto* slick = new (std::nothrow) Shit();
-    if (slick && slick->init()) {
-        slick->autorelease();
-        return slick;
-    }
-    delete slick;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Shit(), &Shit::init);
 }
 
 bool Shit::init() {

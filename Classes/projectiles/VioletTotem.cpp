@@ -4,17 +4,12 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/Impact.h"
 
 VioletTotem* VioletTotem::create() {
-    auto* totem = new (std::nothrow) VioletTotem();
-    if (totem && totem->init()) {
-        totem->autorelease();
-        return totem;
-    }
-    delete totem;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) VioletTotem(), &VioletTotem::init);
 }
 
 bool VioletTotem::init() {

@@ -9,6 +9,12 @@
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
+#include "towers/SimpleArtilleryTowerlvl1.h"
+#include "towers/SimpleArtilleryTowerlvl2.h"
+#include "towers/SimpleArtilleryTowerlvl3.h"
+#include "towers/SimpleMageTowerlvl1.h"
+#include "towers/SimpleMageTowerlvl2.h"
+#include "towers/SimpleMageTowerlvl3.h"
 
 namespace {
 
@@ -46,15 +52,15 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kArcherLvl3,    A, 3, 200, 230, 260, 16, 1.0f, 320, 0,   230, 0,   -1,             kCossbowHunter, kTotem,  0,  2,
      nullptr, 0, "SHARPSHOOTER", make<SimpleArrowTowerlvl3>},
     {kCossbowHunter, A, 0, 200, 230, 260, 24, 0.5f, 550, 0,   0,   0,   -1,             -1,             -1,      25, 3,
-     nullptr, 0, "CROSSBOW",     nullptr},
+     nullptr, 0, "CROSSBOW", nullptr},
     {kTotem,         A, 0, 200, 250, 0,   24, 1.0f, 550, 0,   0,   0,   -1,             -1,             -1,      26, 4,
-     nullptr, 0, "TOTEM TOWER",  nullptr},
+     nullptr, 0, "TOTEM TOWER", nullptr},
     {kArtilleryLvl1, R, 1, 160, 210, 0,   20, 3.0f, 120, 0,   150, 0,   kArtilleryLvl2, -1,             -1,      0,  0,
-     "tower_preview_artillery.png", 25, "BOMBARD",      nullptr},
+     "tower_preview_artillery.png", 25, "BOMBARD", make<SimpleArtilleryTowerlvl1>},
     {kArtilleryLvl2, R, 2, 180, 230, 0,   30, 3.0f, 270, 0,   150, 0,   kArtilleryLvl3, -1,             -1,      0,  1,
-     nullptr, 0, "ARTILLERY",    nullptr},
+     nullptr, 0, "ARTILLERY", make<SimpleArtilleryTowerlvl2>},
     {kArtilleryLvl3, R, 3, 200, 250, 0,   40, 3.0f, 320, 0,   230, 0,   -1,             kEarthquake,    kMechs,  0,  2,
-     nullptr, 0, "HOWITZER",     nullptr},
+     nullptr, 0, "HOWITZER", make<SimpleArtilleryTowerlvl3>},
     {kEarthquake,    R, 0, 220, 250, 0,   60, 2.5f, 550, 0,   0,   0,   -1,             -1,             -1,      27, 3,
      nullptr, 0, "DWAARP",       nullptr},
     {kMechs,         R, 0, 220, 250, 0,   0,  0.0f, 550, 0,   0,   0,   -1,             -1,             -1,      28, 4,
@@ -70,11 +76,11 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kTemplar,       B, 5, 160, 0,   0,   0,  0.0f, 530, 0,   0,   0,   -1,             -1,             -1,      23, 4,
      nullptr, 0, "TEMPLAR",      nullptr},
     {kMageLvl1,      M, 1, 160, 210, 0,   15, 2.0f, 100, 85,  160, 145, kMageLvl2,      -1,             -1,      0,  0,
-     "tower_preview_mage.png",      10, "MAGE",         nullptr},
+     "tower_preview_mage.png",      10, "MAGE", make<SimpleMageTowerlvl1>},
     {kMageLvl2,      M, 2, 180, 230, 0,   30, 2.0f, 260, 245, 240, 205, kMageLvl3,      -1,             -1,      0,  1,
-     nullptr, 0, "ADEPTE",       nullptr},
+     nullptr, 0, "ADEPTE", make<SimpleMageTowerlvl2>},
     {kMageLvl3,      M, 3, 200, 250, 0,   60, 2.0f, 500, 450, 230, 200, -1,             kNecromancer,   kArchMage, 0, 2,
-     nullptr, 0, "WIZARD",       nullptr},
+     nullptr, 0, "WIZARD", make<SimpleMageTowerlvl3>},
     {kArchMage,      M, 4, 220, 270, 0,   80, 2.0f, 730, 650, 0,   0,   -1,             -1,             -1,      22, 4,
      nullptr, 0, "ARCHMAGE",     nullptr},
     {kNecromancer,   M, 5, 220, 270, 0,   80, 2.0f, 730, 650, 0,   0,   -1,             -1,             -1,      21, 3,

@@ -87,11 +87,11 @@ TEST_F(BombTest, ABombOnNobodyIsSilentButShakesAndExplodes) {
 TEST_F(BombTest, KillsExplodeTheMonster) {
     BaseMonster* m = addMonster(kSpotAt + kLanding, 100, 0);
     m->setCurrHp(20);
-    const int gold = GameManager::getInstance()->gold;
+    const int gold = GameManager::getInstance()->getGold();
     drop(1, kLanding);
     EXPECT_FLOAT_EQ(m->getCurrHp(), 0);
     EXPECT_EQ(m->getState(), kStateDead);
-    EXPECT_EQ(GameManager::getInstance()->gold, gold + m->getMoney());
+    EXPECT_EQ(GameManager::getInstance()->getGold(), gold + m->getMoney());
     EXPECT_TRUE(GameManager::getInstance()->monsters.empty());
 }
 

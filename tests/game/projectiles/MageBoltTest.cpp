@@ -85,12 +85,12 @@ TEST_F(MageBoltTest, AHitToZeroKillsOnce) {
     BaseMonster* m = addMonster(kSpotAt + Vec2(80, 40), 100);
     m->setMagicRes(0);
     m->setCurrHp(15);
-    const int gold = GameManager::getInstance()->gold;
+    const int gold = GameManager::getInstance()->getGold();
     fire(15, onto(m));
     EXPECT_FLOAT_EQ(m->getCurrHp(), 0);
     EXPECT_EQ(m->getState(), kStateDead);
     EXPECT_EQ(GameManager::getInstance()->monsters.size(), 0u);
-    EXPECT_EQ(GameManager::getInstance()->gold, gold + m->getMoney());
+    EXPECT_EQ(GameManager::getInstance()->getGold(), gold + m->getMoney());
 
     // Left at 0.1 the monster lives on, its bar near 0 %.
     BaseMonster* n = addMonster(kSpotAt + Vec2(80, 40), 100);

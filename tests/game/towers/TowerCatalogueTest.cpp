@@ -81,7 +81,7 @@ TEST_F(TowerCatalogueTest, RangesAndPricesFollowTheirLinesStarUpgrades) {
 }
 
 TEST_F(TowerCatalogueTest, KindsWithoutAClassBuildNothingAndTheMapGatesTheSteps) {
-    EXPECT_EQ(tower_catalogue::create(kMageLvl1), nullptr);
+    EXPECT_EQ(tower_catalogue::create(kEarthquake), nullptr);
     EXPECT_EQ(tower_catalogue::create(-1), nullptr);
     BaseTower* archer = tower_catalogue::create(kArcherLvl2);
     ASSERT_NE(archer, nullptr);

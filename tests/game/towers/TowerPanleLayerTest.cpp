@@ -115,19 +115,6 @@ TEST_F(BuildRingTest, MagePreviewSitsLower) {
     EXPECT_EQ(ring()->getTempTowerSprite()->getPosition(), Vec2(0, 10));
 }
 
-TEST_F(BuildRingTest, LinesWithoutATowerYetBuildNothingAndKeepTheGold) {
-    openRing(spot);
-    for (int type : {TowerPanleLayer::kMageIcon, TowerPanleLayer::kArtilleryIcon}) {
-        tapIcon(type);
-        tapIcon(type);
-        EXPECT_EQ(towerOn(spot), nullptr) << type;
-        EXPECT_EQ(gold(), 1000) << type;
-        ASSERT_NE(ring(), nullptr) << type;
-        EXPECT_TRUE(spot->getTerrainImage()->isVisible()) << type;
-    }
-    EXPECT_TRUE(logContains("cannot be built yet"));
-}
-
 TEST_F(BuildRingTest, IconsAreGreyWhileTheGoldIsShortAndTurnAbleWhenItSuffices) {
     GameManager::getInstance()->setFunds(69, GameManager::getInstance()->getLife());
     openRing(spot);

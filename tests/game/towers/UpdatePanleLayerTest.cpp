@@ -11,6 +11,7 @@
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
+#include "towers/SimpleArtilleryTowerlvl3.h"
 #include "towers/Terrain.h"
 #include "towers/UpdatePanleLayer.h"
 #include "towers/UpdatePanleLayer2.h"
@@ -146,7 +147,7 @@ TEST_F(TowerPanelTest, ALevelOneSaleRefundsHalfOfWhatItCost) {
 }
 
 TEST_F(TowerPanelTest, SpecialisationsShowTheTowersPriceAndBuildNothingUntilTheirLinesExist) {
-    place(SimpleArrowTowerlvl3::create());
+    place(SimpleArtilleryTowerlvl3::create());
     auto* panel = openPanel<UpdatePanleLayer2>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getUpdateIcon1()->getPriceLabel()->getString(), "230");
@@ -154,9 +155,9 @@ TEST_F(TowerPanelTest, SpecialisationsShowTheTowersPriceAndBuildNothingUntilThei
     EXPECT_FLOAT_EQ(panel->getNextRangeCircle()->getScale(), 240.0f / 160.0f);
     tapNode(panel->getUpdateIcon1());
     tapNode(panel->getUpdateIcon1());
-    EXPECT_NE(dynamic_cast<SimpleArrowTowerlvl3*>(towerOn(spot)), nullptr);
+    EXPECT_NE(dynamic_cast<SimpleArtilleryTowerlvl3*>(towerOn(spot)), nullptr);
     EXPECT_EQ(gold(), 1000);
-    EXPECT_TRUE(logContains("crossbow tower cannot be built yet"));
+    EXPECT_TRUE(logContains("tower cannot be built yet"));
 }
 
 TEST_F(TowerPanelTest, ALockedSpecialisationShowsItsLockAndTakesNoTouch) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "hud/InfoBarLayout.h"
@@ -50,13 +52,7 @@ int shown(float value) {
 } // namespace
 
 MonsterInfoLayer* MonsterInfoLayer::createMonsterInfoLayer(BaseMonster* monster) {
-    auto* bar = new MonsterInfoLayer();
-    if (bar->initWithMonster(monster)) {
-        bar->autorelease();
-        return bar;
-    }
-    bar->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) MonsterInfoLayer(), &MonsterInfoLayer::initWithMonster, monster);
 }
 
 bool MonsterInfoLayer::initWithMonster(BaseMonster* monster) {

@@ -1,32 +1,36 @@
 #include "hud/TowerInfoLayer.h"
 
+#include <new>
+
+#include "engine/base/Autorelease.h"
 #include "engine/scene/Label.h"
 #include "hud/InfoBarLayout.h"
+#include "towers/TowerCatalogue.h"
 
 using engine::Vec2;
 
 // clang-format off
 const TowerInfoLayer::Row TowerInfoLayer::kRows[kRowCount] = {
-    {"portraits_towers_0001.png", "ARCHER TOWER", "8",  "AVERAGE",   "SHORT"},
-    {"portraits_towers_0001.png", "MARKSMEN",     "12", "FAST",      "AVERAGE"},
-    {"portraits_towers_0001.png", "SHARPSHOOTER", "16", "FAST",      "LONG"},
-    {"portraits_towers_0009.png", "CROSSBOW",     "24", "FAST",      "GREAT"},
-    {"portraits_towers_0010.png", "TOTEM TOWER",  "24", "FAST",      "GREAT"},
-    {"portraits_towers_0004.png", "BOMBARD",      "20", "VERY SLOW", "SHOT"},
-    {"portraits_towers_0004.png", "ARTILLERY",    "30", "VERY SLOW", "AVERAGE"},
-    {"portraits_towers_0004.png", "HOWITZER",     "40", "VERY SLOW", "LONG"},
-    {"portraits_towers_0011.png", "DWAARP",       "60", "VERY SLOW", "GREAT"},
-    {"portraits_towers_0012.png", "MECH",         "30", "FAST",      "GREAT"},
-    {"portraits_towers_0002.png", "MILITIA",      "3",  "NONE",      "NONE"},
-    {"portraits_towers_0002.png", "FOOTMEN",      "6",  "NONE",      "NONE"},
-    {"portraits_towers_0002.png", "KNIGHTS",      "9",  "NONE",      "NONE"},
-    {"portraits_towers_0008.png", "ASSASSIN",     "14", "NONE",      "NONE"},
-    {"portraits_towers_0007.png", "TEMPLAR",      "20", "NONE",      "NONE"},
-    {"portraits_towers_0003.png", "MAGE",         "15", "SLOW",      "SHOT"},
-    {"portraits_towers_0003.png", "ADEPTE",       "30", "SLOW",      "AVERAGE"},
-    {"portraits_towers_0003.png", "WIZARD",       "60", "SLOW",      "LONG"},
-    {"portraits_towers_0006.png", "ARCHMAGE",     "80", "SLOW",      "GREAT"},
-    {"portraits_towers_0005.png", "NECROMANCER",  "80", "SLOW",      "GREAT"},
+    {"portraits_towers_0001.png", "8",  "AVERAGE",   "SHORT"},
+    {"portraits_towers_0001.png", "12", "FAST",      "AVERAGE"},
+    {"portraits_towers_0001.png", "16", "FAST",      "LONG"},
+    {"portraits_towers_0009.png", "24", "FAST",      "GREAT"},
+    {"portraits_towers_0010.png", "24", "FAST",      "GREAT"},
+    {"portraits_towers_0004.png", "20", "VERY SLOW", "SHOT"},
+    {"portraits_towers_0004.png", "30", "VERY SLOW", "AVERAGE"},
+    {"portraits_towers_0004.png", "40", "VERY SLOW", "LONG"},
+    {"portraits_towers_0011.png", "60", "VERY SLOW", "GREAT"},
+    {"portraits_towers_0012.png", "30", "FAST",      "GREAT"},
+    {"portraits_towers_0002.png", "3",  "NONE",      "NONE"},
+    {"portraits_towers_0002.png", "6",  "NONE",      "NONE"},
+    {"portraits_towers_0002.png", "9",  "NONE",      "NONE"},
+    {"portraits_towers_0008.png", "14", "NONE",      "NONE"},
+    {"portraits_towers_0007.png", "20", "NONE",      "NONE"},
+    {"portraits_towers_0003.png", "15", "SLOW",      "SHOT"},
+    {"portraits_towers_0003.png", "30", "SLOW",      "AVERAGE"},
+    {"portraits_towers_0003.png", "60", "SLOW",      "LONG"},
+    {"portraits_towers_0006.png", "80", "SLOW",      "GREAT"},
+    {"portraits_towers_0005.png", "80", "SLOW",      "GREAT"},
 };
 // clang-format on
 
@@ -35,13 +39,7 @@ const TowerInfoLayer::Row* TowerInfoLayer::rowFor(int towerType) {
 }
 
 TowerInfoLayer* TowerInfoLayer::createTowerInfoLayer(int towerType) {
-    auto* bar = new TowerInfoLayer();
-    if (bar->initWithType(towerType)) {
-        bar->autorelease();
-        return bar;
-    }
-    bar->release();
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) TowerInfoLayer(), &TowerInfoLayer::initWithType, towerType);
 }
 
 bool TowerInfoLayer::initWithType(int towerType) {
@@ -64,7 +62,7 @@ void TowerInfoLayer::setTowerInfo(int towerType) {
 
     const Row* row = rowFor(towerType);
     if (!row) return; // an unknown kind: the strip with its empty places
-    name->setString(row->name);
+    name->setString(tower_catalogue::infoName(towerType));
     damage->setString(row->damage);
     speed->setString(row->speed);
     range->setString(row->range);

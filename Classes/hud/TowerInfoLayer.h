@@ -1,7 +1,7 @@
 #pragma once
 // The strip along the bottom of the battle screen that describes a tower kind: portrait, name, damage,
-// attack speed and range, from a fixed table (not from any built tower). A kind outside the table shows
-// the strip with an empty portrait frame and no texts.
+// attack speed and range, from a fixed table and the tower catalogue's names (not from any built tower). A kind outside
+// the table shows the strip with an empty portrait frame and no texts.
 #include "engine/scene/Sprite.h"
 
 class TowerInfoLayer : public engine::Sprite {
@@ -9,7 +9,6 @@ public:
     // One row per tower kind 0 to 19.
     struct Row {
         const char* portrait;
-        const char* name;
         const char* damage;
         const char* speed;
         const char* range;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/assets/AnimationCache.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -33,6 +35,9 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     Director::getInstance()->reset();
+    // Frames and animations a test loaded or registered must not make the next test pass or fail.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::AnimationCache::getInstance()->removeAllAnimations();
     engine::Log::setCapture(nullptr);
     engine::Device::setBackend(nullptr);
     engine::HostBridge::set(nullptr);

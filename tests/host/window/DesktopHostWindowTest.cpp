@@ -20,6 +20,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/host/window/WindowSystem.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -99,7 +100,10 @@ TEST_F(DesktopHostWindow, OpensAWindowAClickReachesTheButtonAndAScreenshotIsTake
     // centre (600, 320) is at the window's centre.
     // The render texture on the window's renderer: a transparent and an opaque pixel read back.
     Color4B opaque, transparent;
+    // Which video driver and window system the window really got.
+    window_testing::WindowSystem system;
     hooks.beforeFrame = [&](long frame, SDL_Window* window) {
+        if (frame == 1) system = window_testing::windowSystemOf(window);
         if (frame == 5) {
             RenderTexture* rt = RenderTexture::create(16, 16);
             SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
@@ -117,6 +121,11 @@ TEST_F(DesktopHostWindow, OpensAWindowAClickReachesTheButtonAndAScreenshotIsTake
         if (frame == 12) pushMouse(SDL_MOUSEBUTTONUP, window, 572, 322);
     };
     ASSERT_EQ(host::runDesktop(options, app, hooks), 0);
+    // A real X server took the window, not one of SDL's invisible drivers.
+    EXPECT_EQ(system.driver, "x11");
+    EXPECT_TRUE(system.x11Window) << "an X11 window on an open display";
+    const char* display = std::getenv("DISPLAY");
+    EXPECT_TRUE(display && display[0]) << "run under an X server (xvfb-run)";
     EXPECT_EQ(app.frameAtLaunch, Size(1138, 640));
     EXPECT_EQ(app.pressed, 1);
     EXPECT_EQ(app.clicked, 1);

@@ -1,6 +1,6 @@
 #pragma once
 // The battle map of level 0: sheets, hero home, exit marker and wave flags from its row of the level
-// table; its build spots and decorations from the level content.
+// table; its build spots and decorations from the level content. Leaving, it keeps the hero sheets.
 #include "battle/BaseMap.h"
 
 class Level0 : public BaseMap {

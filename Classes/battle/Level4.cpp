@@ -2,6 +2,13 @@
 
 #include "battle/LevelContent.h"
 #include "battle/LevelSpec.h"
+#include "engine/actions/Animate.h"
+#include "engine/scene/Sprite.h"
+#include "frame/SoundManager.h"
+
+namespace {
+constexpr LevelContent::FrameRun kShipDoorRun = {"Stage4_ShipDoor_00%02d.png", 1, 9, 0.1f};
+}
 
 Level4* Level4::createGame(int difficulty) {
     return createLevel<Level4>(difficulty);
@@ -20,5 +27,12 @@ void Level4::addTerrains() {
 }
 
 void Level4::waveEvent() {
-    scheduleSpawner(LevelContent::waveEvent(*this));
+    scheduleSpawner(getCurrentWave() == kShipDoorWave ? openShipDoor() : 0);
+}
+
+float Level4::openShipDoor() {
+    SoundManager::playShipOpen();
+    if (engine::Sprite* door = LevelContent::findSprite(getMapSprite(), LevelContent::kShipDoorName))
+        door->runAction(LevelContent::animateOnce(kShipDoorRun));
+    return kShipDoorSpawnDelay;
 }

@@ -1,21 +1,12 @@
 #include "battle/LevelContent.h"
 
-#include <string>
 
 #include "battle/BaseMap.h"
 #include "battle/LevelSpec.h"
 #include "engine/actions/Animate.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
-#include "engine/actions/Sequence.h"
-#include "engine/assets/AnimationCache.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/store/UserDefault.h"
-#include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
-#include "frame/SoundManager.h"
 #include "towers/Terrain.h"
 
 using engine::Vec2;
@@ -161,48 +152,16 @@ constexpr Decoration kDecorations[] = {
     {10, "Stage10_Tower_0001.png", On::MapLayer, 635, 510, 100, LevelContent::kStageTowerName},
 };
 
-// A frame animation played once; frames missing from the cache are skipped.
-struct FrameRun {
-    const char* format;
-    int first;
-    int last;
-    float delay;
-};
+} // namespace
 
-constexpr FrameRun kShipDoorRun = {"Stage4_ShipDoor_00%02d.png", 1, 9, 0.1f};
-constexpr FrameRun kBossDoorRun = {"Stage5_door_00%02d.png", 1, 36, 0.04f};
-constexpr FrameRun kEyesRun = {"Stage5_door_eyes_00%02d.png", 1, 94, 0.04f};
-constexpr FrameRun kStonesRun = {"Stage5_door_stones_00%02d.png", 1, 94, 0.04f};
-constexpr FrameRun kStageTowerRun = {"Stage10_Tower_00%02d.png", 1, 31, 0.04f};
-
-constexpr int kShipDoorWave = 0;
-constexpr int kBossDoorWave = 1;
-constexpr int kStageTowerWave = 0;
-constexpr float kUnscaledMapHeight = 1000;
-const Vec2 kEyesPosition(95, 70);
-const Vec2 kStonesPosition(670, 850);
-
-// The heroes whose sheets level 0 once released when it left; the sheets stay now (see onLeave).
-struct HeroSheet {
-    const char* savedName;
-    const char* sheet;
-};
-constexpr HeroSheet kHeroSheets[] = {
-    {"KESTRUN", "hero/hero1.plist"},
-    {"VALDRIN", "hero/hero2.plist"},
-    {"DRAVICK", "hero/hero3.plist"},
-};
-
-engine::Animate* animateOnce(const FrameRun& run) {
-    return engine::Animate::create(
-        MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay));
-}
-
-engine::Sprite* findSprite(engine::Node* parent, const char* name) {
+engine::Sprite* LevelContent::findSprite(engine::Node* parent, const char* name) {
     return parent ? dynamic_cast<engine::Sprite*>(parent->getChildByName(name)) : nullptr;
 }
 
-} // namespace
+engine::Animate* LevelContent::animateOnce(const FrameRun& run) {
+    return engine::Animate::create(
+        MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay));
+}
 
 LevelContent::Spots LevelContent::spotsOf(int mapNumber) {
     if (mapNumber < 0 || mapNumber >= kLevelSpecCount) return {nullptr, 0};
@@ -222,26 +181,6 @@ void LevelContent::addOrnament(BaseMap& map) {
         if (row.name) sprite->setName(row.name);
         parent->addChild(sprite, row.z);
     }
-    setUpBossLevel(map);
-}
-
-void LevelContent::setUpBossLevel(BaseMap& map) {
-    switch (map.getMapNumber()) {
-    case 5:
-        MyAnimation::getInstance()->init_BossEfreeti();
-        break;
-    case 10: {
-        MyAnimation::getInstance()->init_BossCanibal();
-        // Stored anew by every battle of the level, so each tower plays the frames of its own set-up.
-        const FrameRun& run = kStageTowerRun;
-        engine::Animation* stage =
-            MyAnimation::getInstance()->createAnimation(run.format, run.first, run.last, run.delay);
-        if (stage) engine::AnimationCache::getInstance()->addAnimation(stage, kStageAnimation);
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 void LevelContent::addTerrains(BaseMap& map) {
@@ -257,86 +196,5 @@ void LevelContent::addTerrains(BaseMap& map) {
         spot->setPosition(Vec2(row.x, row.y));
         spot->setTag(row.tag);
         map.addChild(spot, row.z);
-    }
-}
-
-// --- scripted waves ---
-
-float LevelContent::waveEvent(BaseMap& map) {
-    const int wave = map.getCurrentWave();
-    switch (map.getMapNumber()) {
-    case 4:
-        return wave == kShipDoorWave ? openShipDoor(map) : 0;
-    case 5:
-        return wave == kBossDoorWave ? openBossDoor(map) : 0;
-    case 10:
-        if (wave == kStageTowerWave) raiseStageTower(map);
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-float LevelContent::openShipDoor(BaseMap& map) {
-    SoundManager::playShipOpen();
-    if (engine::Sprite* door = findSprite(map.getMapSprite(), kShipDoorName))
-        door->runAction(animateOnce(kShipDoorRun));
-    return kShipDoorSpawnDelay;
-}
-
-float LevelContent::openBossDoor(BaseMap& map) {
-    beforeBoss(map);
-    if (engine::Sprite* door = findSprite(&map, kDoorName)) {
-        // The door is the map's child, so the map outlives every step of its sequence.
-        BaseMap* level = &map;
-        door->runAction(engine::Sequence::create(engine::CallFunc::create([level] { eyeEffect(*level); }),
-                                                 engine::DelayTime::create(kBossEyesTime), animateOnce(kBossDoorRun),
-                                                 engine::CallFunc::create([level] { stonesEffect(*level); })));
-    }
-    return kBossDoorSpawnDelay;
-}
-
-void LevelContent::beforeBoss(BaseMap& map) {
-    // The top edge of the map image to the top of the screen, where the door stands.
-    const engine::Sprite* image = map.getMapSprite();
-    const float mapHeight = image ? image->getContentSize().height : kUnscaledMapHeight;
-    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
-    map.runAction(engine::MoveTo::create(kBossPanTime, Vec2(0, visibleHeight - mapHeight)));
-}
-
-void LevelContent::eyeEffect(BaseMap& map) {
-    engine::Sprite* door = findSprite(&map, kDoorName);
-    if (!door) return;
-    engine::Sprite* eyes = engine::Sprite::createWithSpriteFrameName("Stage5_door_eyes_effect_0001.png");
-    eyes->setPosition(kEyesPosition);
-    door->addChild(eyes, 0);
-    eyes->runAction(animateOnce(kEyesRun));
-}
-
-void LevelContent::stonesEffect(BaseMap& map) {
-    engine::Sprite* stones = engine::Sprite::createWithSpriteFrameName("Stage5_door_stones_0001.png");
-    stones->setPosition(kStonesPosition);
-    map.addChild(stones, 0);
-    stones->runAction(animateOnce(kStonesRun));
-}
-
-void LevelContent::raiseStageTower(BaseMap& map) {
-    engine::Sprite* tower = findSprite(&map, kStageTowerName);
-    if (!tower) return;
-    tower->runAction(engine::Animate::create(engine::AnimationCache::getInstance()->getAnimation(kStageAnimation)));
-}
-
-// --- leaving ---
-
-void LevelContent::onLeave(const BaseMap& map) {
-    if (map.getMapNumber() != 0) return;
-    ELOG("call on exit");
-    // A restart builds the next battle before this map leaves, and that battle's HUD draws the chosen
-    // hero from the same sheet: releasing it here would blank the running battle's hero, so it stays.
-    const GameManager* gm = GameManager::getInstance();
-    if (!gm->hasSlot()) return;
-    const std::string saved = engine::UserDefault::getInstance()->getStringForKey(gm->keys().heroUsed(), "");
-    for (const HeroSheet& row : kHeroSheets) {
-        if (saved == row.savedName) ELOG("keeping %s for the next battle", row.sheet);
     }
 }

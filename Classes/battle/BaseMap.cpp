@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "battle/TouchLayer.h"
 #include "battle/WaveFlag.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -109,36 +109,36 @@ Vec2 BaseMap::mapPositionFor(const engine::Size& window, const engine::Size& map
 
 // --- construction ---
 
-bool BaseMap::setUpLevel(const LevelSpec& spec, int difficulty) {
+bool BaseMap::setUpLevel(const LevelMapRow& setUp, int difficulty) {
     if (!Layer::init()) return false;
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : spec.sheets) {
+    for (const char* sheet : setUp.sheets) {
         if (sheet) frames->addSpriteFramesWithFile(sheet);
     }
-    mapNumber = spec.classNumber;
-    setLevel(spec.levelNumber);
+    mapNumber = setUp.classNumber;
+    setLevel(setUp.levelNumber);
     battleDifficulty = difficulty;
     if (!initMap()) return false;
-    if (spec.hasHero) initHero(Vec2(spec.heroHome.x, spec.heroHome.y));
-    defendFlag->setPosition(Vec2(spec.exitMarker.x, spec.exitMarker.y));
+    if (setUp.hasHero) initHero(Vec2(setUp.heroHome.x, setUp.heroHome.y));
+    defendFlag->setPosition(Vec2(setUp.exitMarker.x, setUp.exitMarker.y));
 
     std::vector<Vec2> points;
-    for (int i = 0; i < spec.flagCount; ++i)
-        points.emplace_back(spec.flags[i].x, spec.flags[i].y);
+    for (int i = 0; i < setUp.flagCount; ++i)
+        points.emplace_back(setUp.flags[i].x, setUp.flags[i].y);
     addWaveProgressBars(points);
     for (size_t i = 0; i < waveFlags.size(); ++i) {
-        if (spec.runningFlags & (1u << i)) waveFlags.at(i)->restartWaveFlag();
+        if (setUp.runningFlags & (1u << i)) waveFlags.at(i)->restartWaveFlag();
     }
 
-    if (spec.caveOverlay) {
-        auto* cave = engine::Sprite::create(spec.caveOverlay);
+    if (setUp.caveOverlay) {
+        auto* cave = engine::Sprite::create(setUp.caveOverlay);
         if (!cave) return false;
         cave->setAnchorPoint(Vec2(0, 0));
         cave->setPosition(Vec2(0, 0));
         addChild(cave, kCaveOverlayZ);
     }
 
-    if (spec.music == BattleMusic::Jungle)
+    if (setUp.music == BattleMusic::Jungle)
         SoundManager::playJungleBattle();
     else
         SoundManager::playDesertBattle();

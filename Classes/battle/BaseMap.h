@@ -26,7 +26,7 @@ class Touch;
 class PlayerStateMenu;
 class TouchLayer;
 class WaveFlag;
-struct LevelSpec;
+struct LevelMapRow;
 
 class BaseMap : public engine::Layer, public MonsterHost, public TowerHost, public TouchLayerHost, public HudHost {
 public:
@@ -118,7 +118,7 @@ protected:
     template <typename T> static T* createLevel(int difficulty) {
         return engine::autoreleased(new (std::nothrow) T(), &T::initWithDifficulty, difficulty);
     }
-    bool setUpLevel(const LevelSpec& spec, int difficulty);
+    bool setUpLevel(const LevelMapRow& setUp, int difficulty);
 
     // Reads the wave file, then the route file, into the tables; false when the battle cannot be played.
     virtual bool loadLevelFiles();

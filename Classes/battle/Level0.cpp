@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "engine/base/Log.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
@@ -28,7 +28,7 @@ Level0* Level0::createGame(int difficulty) {
 }
 
 bool Level0::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[0], difficulty);
+    return setUpLevel(kLevelMaps[0], difficulty);
 }
 
 void Level0::addOrnament() {

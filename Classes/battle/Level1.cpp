@@ -1,14 +1,14 @@
 #include "battle/Level1.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 
 Level1* Level1::createGame(int difficulty) {
     return createLevel<Level1>(difficulty);
 }
 
 bool Level1::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[1], difficulty);
+    return setUpLevel(kLevelMaps[1], difficulty);
 }
 
 void Level1::addOrnament() {

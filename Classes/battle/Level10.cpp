@@ -1,7 +1,7 @@
 #include "battle/Level10.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "engine/actions/Animate.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/scene/Sprite.h"
@@ -16,7 +16,7 @@ Level10* Level10::createGame(int difficulty) {
 }
 
 bool Level10::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[10], difficulty);
+    return setUpLevel(kLevelMaps[10], difficulty);
 }
 
 void Level10::addOrnament() {
@@ -40,5 +40,6 @@ void Level10::waveEvent() {
 void Level10::raiseStageTower() {
     engine::Sprite* tower = LevelContent::findSprite(this, LevelContent::kStageTowerName);
     if (!tower) return;
-    tower->runAction(engine::Animate::create(engine::AnimationCache::getInstance()->getAnimation(LevelContent::kStageAnimation)));
+    tower->runAction(
+        engine::Animate::create(engine::AnimationCache::getInstance()->getAnimation(LevelContent::kStageAnimation)));
 }

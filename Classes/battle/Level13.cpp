@@ -1,14 +1,14 @@
 #include "battle/Level13.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 
 Level13* Level13::createGame(int difficulty) {
     return createLevel<Level13>(difficulty);
 }
 
 bool Level13::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[13], difficulty);
+    return setUpLevel(kLevelMaps[13], difficulty);
 }
 
 void Level13::addOrnament() {

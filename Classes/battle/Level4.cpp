@@ -1,7 +1,7 @@
 #include "battle/Level4.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "engine/actions/Animate.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SoundManager.h"
@@ -15,7 +15,7 @@ Level4* Level4::createGame(int difficulty) {
 }
 
 bool Level4::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[4], difficulty);
+    return setUpLevel(kLevelMaps[4], difficulty);
 }
 
 void Level4::addOrnament() {

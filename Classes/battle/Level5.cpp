@@ -1,7 +1,7 @@
 #include "battle/Level5.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -26,7 +26,7 @@ Level5* Level5::createGame(int difficulty) {
 }
 
 bool Level5::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[5], difficulty);
+    return setUpLevel(kLevelMaps[5], difficulty);
 }
 
 void Level5::addOrnament() {

@@ -1,14 +1,14 @@
 #include "battle/Level6.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 
 Level6* Level6::createGame(int difficulty) {
     return createLevel<Level6>(difficulty);
 }
 
 bool Level6::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[6], difficulty);
+    return setUpLevel(kLevelMaps[6], difficulty);
 }
 
 void Level6::addOrnament() {

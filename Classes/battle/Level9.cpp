@@ -1,14 +1,14 @@
 #include "battle/Level9.h"
 
 #include "battle/LevelContent.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 
 Level9* Level9::createGame(int difficulty) {
     return createLevel<Level9>(difficulty);
 }
 
 bool Level9::initWithDifficulty(int difficulty) {
-    return setUpLevel(kLevelSpecs[9], difficulty);
+    return setUpLevel(kLevelMaps[9], difficulty);
 }
 
 void Level9::addOrnament() {

@@ -1,8 +1,7 @@
 #include "battle/LevelContent.h"
 
-
 #include "battle/BaseMap.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -110,7 +109,7 @@ constexpr LevelContent::Spots kSpots[] = {
     tableOf(kLevel12Spots), tableOf(kLevel13Spots), tableOf(kLevel14Spots), tableOf(kLevel15Spots),
     tableOf(kLevel16Spots),
 };
-static_assert(sizeof(kSpots) / sizeof(kSpots[0]) == static_cast<size_t>(kLevelSpecCount), "one table per level");
+static_assert(sizeof(kSpots) / sizeof(kSpots[0]) == static_cast<size_t>(kLevelMapCount), "one table per level");
 
 // A decoration sprite: on the map layer, or on the map image, where it draws with the image beneath every
 // other child of the map. Rows of a level are added in table order.
@@ -164,7 +163,7 @@ engine::Animate* LevelContent::animateOnce(const FrameRun& run) {
 }
 
 LevelContent::Spots LevelContent::spotsOf(int mapNumber) {
-    if (mapNumber < 0 || mapNumber >= kLevelSpecCount) return {nullptr, 0};
+    if (mapNumber < 0 || mapNumber >= kLevelMapCount) return {nullptr, 0};
     return kSpots[mapNumber];
 }
 
@@ -185,8 +184,8 @@ void LevelContent::addOrnament(BaseMap& map) {
 
 void LevelContent::addTerrains(BaseMap& map) {
     const int number = map.getMapNumber();
-    if (number < 0 || number >= kLevelSpecCount) return;
-    const int look = kLevelSpecs[number].terrainLook;
+    if (number < 0 || number >= kLevelMapCount) return;
+    const int look = kLevelMaps[number].terrainLook;
     for (const Spot& row : spotsOf(number)) {
         murn::Terrain* spot = murn::Terrain::createTerrain(look);
         if (!spot) {

@@ -9,7 +9,7 @@
 
 #include "battle/LevelContent.h"
 #include "battle/LevelData.h"
-#include "battle/LevelSpec.h"
+#include "battle/LevelMapRow.h"
 #include "engine/assets/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "towers/TowerCatalogue.h"
@@ -54,12 +54,12 @@ TEST(LevelReachGeometry, MeasuresToTheNearestPointOfALeg) {
 TEST_F(LevelReachTest, EveryBuildSpotReachesARoadWithALevelOneArcher) {
     const float range = tower_catalogue::find(kArcherLvl1)->range;
     int offMap = 0;
-    for (const LevelSpec& spec : kLevelSpecs) {
+    for (const LevelMapRow& map : kLevelMaps) {
         LevelData data;
         // The routes in map points: the map's level number names the file and its scaling.
-        ASSERT_TRUE(data.loadRoutes(spec.levelNumber)) << "routes of map " << spec.classNumber;
-        const LevelContent::Spots spots = LevelContent::spotsOf(spec.classNumber);
-        ASSERT_GT(spots.count, 0u) << spec.classNumber;
+        ASSERT_TRUE(data.loadRoutes(map.levelNumber)) << "routes of map " << map.classNumber;
+        const LevelContent::Spots spots = LevelContent::spotsOf(map.classNumber);
+        ASSERT_GT(spots.count, 0u) << map.classNumber;
         for (const LevelContent::Spot& spot : spots) {
             // Left of the map's edge: the map never pans there, so the spot is never shown or built on.
             if (spot.x < 0) {
@@ -67,7 +67,7 @@ TEST_F(LevelReachTest, EveryBuildSpotReachesARoadWithALevelOneArcher) {
                 continue;
             }
             const float d = distanceToRoads(Vec2(spot.x, spot.y), data.paths);
-            EXPECT_LT(d, range) << "map " << spec.classNumber << ", spot " << spot.tag << " at (" << spot.x << ", "
+            EXPECT_LT(d, range) << "map " << map.classNumber << ", spot " << spot.tag << " at (" << spot.x << ", "
                                 << spot.y << ") is " << d << " points from the nearest road";
         }
     }

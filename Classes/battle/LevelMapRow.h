@@ -8,7 +8,7 @@ struct MapPoint {
     float x, y;
 };
 
-struct LevelSpec {
+struct LevelMapRow {
     static constexpr int kMaxSheets = 3;
     static constexpr int kMaxFlags = 6;
     static constexpr unsigned kAllFlags = ~0u;
@@ -33,10 +33,10 @@ struct LevelSpec {
 
 constexpr BattleMusic kDesert = BattleMusic::Desert;
 constexpr BattleMusic kJungle = BattleMusic::Jungle;
-constexpr unsigned kAll = LevelSpec::kAllFlags;
+constexpr unsigned kAll = LevelMapRow::kAllFlags;
 
 // clang-format off
-inline constexpr LevelSpec kLevelSpecs[] = {
+inline constexpr LevelMapRow kLevelMaps[] = {
     // class, level number, sheets in loading order, music, build-spot look, cave overlay,
     //     hero?, hero home, exit marker, flag count, flag points, flags running from the start (bit per flag)
     {0, 0, {"sprite_level_0_2-hd.plist", "sprite_level0-hd.plist", nullptr}, kDesert, 1, nullptr,
@@ -77,5 +77,5 @@ inline constexpr LevelSpec kLevelSpecs[] = {
 };
 // clang-format on
 
-constexpr int kLevelSpecCount = static_cast<int>(sizeof(kLevelSpecs) / sizeof(kLevelSpecs[0]));
-static_assert(kLevelSpecCount == 17, "one row per level class");
+constexpr int kLevelMapCount = static_cast<int>(sizeof(kLevelMaps) / sizeof(kLevelMaps[0]));
+static_assert(kLevelMapCount == 17, "one row per level class");

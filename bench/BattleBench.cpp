@@ -4,6 +4,8 @@
 // battle never ends; monsters that reach the exit are replaced between measured frames.
 // The second benchmark adds level-1 archer towers along the roads: every tower's target scan, its shots and
 // the arrows' flights and hits; the monsters they kill are replaced like those that leave.
+// The third is that late battle with the player tapping: taps per frame on an empty stretch of the map, each
+// asking every listener of the scene (towers, spots, monsters, the touch layer) in drawing order.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameApplication.h"
@@ -213,6 +216,43 @@ void BM_BattleFrameWithTowers(benchmark::State& state) {
 
 } // namespace
 
+// A late battle (20 towers, 200 walkers) with `taps` taps queued before every frame.
+void BM_BattleFrameWithTaps(benchmark::State& state) {
+    const int taps = static_cast<int>(state.range(0));
+    constexpr size_t kTowers = 20, kWalkers = 200;
+    BattleBench bench;
+    if (!bench.start(false) || !bench.addTowers(kTowers)) {
+        state.SkipWithError("the battle or its towers could not be built");
+        bench.stop();
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    const int buildFrames = static_cast<int>(std::ceil(SimpleArrowTowerlvl1::kBuildSeconds / kDt)) + 2;
+    for (int i = 0; i < buildFrames; ++i)
+        director->mainLoop(kDt);
+    bench.topUp(kWalkers, true);
+    const uint64_t buildsBefore = director->getEventDispatcher()->getDrawOrderBuilds();
+    long frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < taps; ++i) {
+            director->queueTouchBegan(i, engine::Vec2(5, 5));
+            director->queueTouchEnded(i, engine::Vec2(5, 5));
+        }
+        director->mainLoop(kDt);
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            bench.topUp(kWalkers, true);
+            state.ResumeTiming();
+        }
+    }
+    const uint64_t builds = director->getEventDispatcher()->getDrawOrderBuilds() - buildsBefore;
+    state.counters["taps"] = taps;
+    state.counters["index builds/frame"] =
+        benchmark::Counter(static_cast<double>(builds), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+    bench.stop();
+}
+
 BENCHMARK(BM_BattleFrame)
     ->ArgNames({"monsters", "draw"})
     ->ArgsProduct({{50, 200, 1000}, {0, 1}})
@@ -221,3 +261,4 @@ BENCHMARK(BM_BattleFrameWithTowers)
     ->ArgNames({"towers", "monsters"})
     ->ArgsProduct({{5, 20}, {50, 200}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithTaps)->ArgName("taps")->Arg(0)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);

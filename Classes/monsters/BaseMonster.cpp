@@ -252,6 +252,7 @@ void BaseMonster::reachExit() {
     // Out of the battle: nothing may pay for it, walk it again or tap it.
     state = kStateDead;
     body->stopAllActions();
+    // It stays on the map, hidden: at most the battle's lives ever go through the exit.
     setVisible(false);
 }
 
@@ -474,6 +475,10 @@ void BaseMonster::dieWith(const std::string& animation) {
 
     game->earn(getMoney());
     body->runAction(playOnce(animation));
-    decal->runAction(engine::Sequence::create(engine::FadeOut::create(kDecalFadeTime),
-                                              engine::CallFunc::create([this] { setVisible(false); })));
+    decal->runAction(engine::Sequence::create(engine::FadeOut::create(kDecalFadeTime), engine::CallFunc::create([this] {
+                                                  // Off the map, so a long battle does not keep every
+                                                  // monster it ever killed.
+                                                  setVisible(false);
+                                                  removeFromParentAndCleanup(true);
+                                              })));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every enemy: walks its path leg by leg on its animated body, shows a life bar, opens its
 // information bar when tapped, takes a life at the exit, can be hurt, stunned, frozen and slowed, and dies
-// with its reward. The monster node itself stays at the map's origin; its position is its body's.
+// with its reward. The monster node itself stays at the map's origin; its position is its body's. A killed
+// monster leaves the map once its decal has faded.
 #include <string>
 
 #include <new>

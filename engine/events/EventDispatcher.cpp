@@ -152,6 +152,18 @@ bool EventDispatcher::isActive(const EventListener* l) const {
     return l->registered_ && l->enabled_ && !l->paused_;
 }
 
+const std::unordered_map<const Node*, size_t>& EventDispatcher::drawOrder() const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    // Sorting children while indexing changes no order, so it does not count as a change of the tree.
+    if (scene == drawOrderScene_ && Node::getTreeVersion() == drawOrderVersion_) return drawOrder_;
+    drawOrder_.clear();
+    if (scene) indexDrawOrder(scene, drawOrder_);
+    drawOrderScene_ = scene;
+    drawOrderVersion_ = Node::getTreeVersion();
+    ++drawOrderBuilds_;
+    return drawOrder_;
+}
+
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
     std::vector<EventListener*> fixedLow, fixedHigh, graph;
     for (const auto& l : listeners_) {
@@ -172,12 +184,10 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
 
     std::vector<std::pair<size_t, EventListener*>> placed;
     if (!graph.empty()) {
-        Scene* scene = Director::getInstance()->getRunningScene();
-        std::unordered_map<const Node*, size_t> drawOrder;
-        if (scene) indexDrawOrder(scene, drawOrder);
+        const auto& order = drawOrder();
         for (EventListener* l : graph) {
-            auto it = drawOrder.find(l->node_);
-            if (it != drawOrder.end()) placed.emplace_back(it->second, l);
+            auto it = order.find(l->node_);
+            if (it != order.end()) placed.emplace_back(it->second, l);
         }
         std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
             if (a.first != b.first) return a.first > b.first;

@@ -47,9 +47,14 @@ public:
     void dispatchTouch(EventTouch::Phase phase, Touch* touch);
 
     size_t getListenerCount() const;
+    // How many times the drawing-order index of the scene was built (benchmarks and tests).
+    uint64_t getDrawOrderBuilds() const { return drawOrderBuilds_; }
 
 private:
     std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type) const;
+    // The drawing order of every node of the running scene, built again only when the scene or its tree
+    // has changed since the last build (so at most once per frame while nothing is added or moved).
+    const std::unordered_map<const Node*, size_t>& drawOrder() const;
     bool isActive(const EventListener* listener) const;
     void deliverTouch(EventTouch::Phase phase, Touch* touch);
     void dispatchKeyboard(EventKeyboard* event);
@@ -64,6 +69,10 @@ private:
     int dispatching_ = 0;
     bool enabled_ = true;
     bool hasRemoved_ = false;
+    mutable std::unordered_map<const Node*, size_t> drawOrder_;
+    mutable const Node* drawOrderScene_ = nullptr;
+    mutable uint64_t drawOrderVersion_ = 0;
+    mutable uint64_t drawOrderBuilds_ = 0;
 };
 
 } // namespace engine

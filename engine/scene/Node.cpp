@@ -16,6 +16,7 @@ namespace engine {
 
 namespace {
 uint64_t gNextArrival = 1;
+uint64_t gTreeVersion = 1;
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 } // namespace
 
@@ -197,6 +198,11 @@ void Node::insertChild(Node* child, int z) {
     child->orderOfArrival_ = gNextArrival++;
     children_.push_back(child);
     childrenDirty_ = true;
+    ++gTreeVersion;
+}
+
+uint64_t Node::getTreeVersion() {
+    return gTreeVersion;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -236,6 +242,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
+    ++gTreeVersion;
     // Deferred release: the child may be running the callback that removed it.
     child->autorelease();
 }
@@ -262,6 +269,7 @@ void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
     orderOfArrival_ = gNextArrival++;
     if (parent_) parent_->childrenDirty_ = true;
+    ++gTreeVersion;
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {

@@ -99,6 +99,9 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return children_; }
+    // Grows whenever any node anywhere gains or loses a child or changes its z order: what was worked out
+    // from the drawing order of a tree stays good while this stays the same.
+    static uint64_t getTreeVersion();
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     // Removes the node from its parent; with cleanup its actions, schedules and listeners end.

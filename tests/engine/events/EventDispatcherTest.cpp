@@ -47,6 +47,34 @@ protected:
     }
 };
 
+// The drawing-order index is built once for all the touch events of a frame and again only when the tree
+// changes; a node added or moved is still asked in its new place.
+TEST_F(EventDispatcherTest, DrawOrderIndexIsBuiltOnlyWhenTheTreeChanged) {
+    Node* low = child(scene, 1);
+    Node* high = child(scene, 5);
+    listen(low, "low", false, false);
+    listen(high, "high", false, false);
+    engine::Director* director = engine::Director::getInstance();
+    // Three touches going down and up in one frame.
+    for (int id = 0; id < 3; ++id)
+        director->queueTouchBegan(id, engine::Vec2(10, 10));
+    for (int id = 0; id < 3; ++id)
+        director->queueTouchEnded(id, engine::Vec2(10, 10));
+    const uint64_t before = dispatcher()->getDrawOrderBuilds();
+    step();
+    EXPECT_EQ(dispatcher()->getDrawOrderBuilds(), before + 1);
+    tap(10, 10);
+    EXPECT_EQ(dispatcher()->getDrawOrderBuilds(), before + 1) << "nothing changed since";
+
+    low->setLocalZOrder(9);
+    Node* top = child(scene, 20);
+    listen(top, "top", false, false);
+    calls.clear();
+    tap(10, 10);
+    EXPECT_EQ(dispatcher()->getDrawOrderBuilds(), before + 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"top:began", "low:began", "high:began"}));
+}
+
 TEST_F(EventDispatcherTest, TopmostDrawnListenerIsAskedFirst) {
     Node* low = child(scene, 1);
     Node* high = child(scene, 5);

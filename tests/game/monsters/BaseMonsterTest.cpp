@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -271,6 +272,7 @@ TEST_F(BaseMonsterTest, SpeedSlowedToNothingStillWalksToTheExit) {
 
 TEST_F(BaseMonsterTest, DeathPaysOnceAndHidesTheMonsterAfterItsDecalFades) {
     Thug* thug = spawn<Thug>(kLongRoad);
+    const engine::RefPtr<Thug> kept(thug); // the map lets it go
     stepSeconds(0.5f);
     ASSERT_TRUE(thug->applyHp(thug->hpAfterPhysicalHit(100, 0)));
     thug->death();
@@ -287,10 +289,12 @@ TEST_F(BaseMonsterTest, DeathPaysOnceAndHidesTheMonsterAfterItsDecalFades) {
     EXPECT_EQ(x(thug), at);
     stepSeconds(0.4f);
     EXPECT_FALSE(thug->isVisible());
+    EXPECT_EQ(thug->getParent(), nullptr) << "a dead monster does not stay on the map";
 }
 
 TEST_F(BaseMonsterTest, StunnedAndKilledByOneBombNeverWalksAgain) {
     Thug* thug = spawn<Thug>({{0, 100}, {40, 100}});
+    const engine::RefPtr<Thug> kept(thug); // the map lets it go
     stepSeconds(0.25f);
     thug->stunned(2.0f);
     thug->explosion();

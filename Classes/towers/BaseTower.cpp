@@ -6,6 +6,7 @@
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
 #include "towers/PictureTap.h"
+#include "towers/SimplePanleLayer.h"
 #include "towers/Terrain.h"
 #include "towers/TowerHost.h"
 #include "towers/UpdatePanleLayer.h"
@@ -150,7 +151,16 @@ void BaseTower::showUpdateMenu() {
     }
     const TowerRow* first = tower_catalogue::find(row->firstChoice);
     const TowerRow* second = tower_catalogue::find(row->secondChoice);
-    if (!first || !second) return;
+    if (!first || !second) {
+        // The end of a line: the panel only sells.
+        SimplePanleLayer* panel = SimplePanleLayer::create();
+        if (!panel) return;
+        panel->setTower(this);
+        if (!attachPanel(panel)) return;
+        panel->inAnimation();
+        menuShown = true;
+        return;
+    }
     // The prices shown and charged are the tower's upgrade price, whatever the icons are made with.
     const int price = getUpdateMoney();
     UpdatePanleLayer2* panel = UpdatePanleLayer2::createPanle(first->icon, second->icon, price, price);

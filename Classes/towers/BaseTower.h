@@ -61,7 +61,7 @@ public:
     // Writes the live monster nearest to the spot, strictly within range, that towers may target.
     virtual void checkNearestMonster();
     // Opens the panel of the tower's row: the upgrade panel while there is a next level (its lock while the
-    // map does not allow it), the specialisation panel at the end of a line with choices.
+    // map does not allow it), the specialisation panel at the end of a line with choices, else the sell panel.
     virtual void showUpdateMenu();
     virtual void hideUpdateMenu();
 

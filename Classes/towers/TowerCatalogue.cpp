@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "frame/StarUpgrades.h"
 #include "towers/BaseBarracksTower.h"
+#include "towers/CossbowHunterTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
@@ -15,6 +16,7 @@
 #include "towers/SimpleMageTowerlvl1.h"
 #include "towers/SimpleMageTowerlvl2.h"
 #include "towers/SimpleMageTowerlvl3.h"
+#include "towers/TotemTower.h"
 
 namespace {
 
@@ -52,9 +54,9 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kArcherLvl3,    A, 3, 200, 230, 260, 16, 1.0f, 320, 0,   230, 0,   -1,             kCossbowHunter, kTotem,  0,  2,
      nullptr, 0, "SHARPSHOOTER", make<SimpleArrowTowerlvl3>},
     {kCossbowHunter, A, 0, 200, 230, 260, 24, 0.5f, 550, 0,   0,   0,   -1,             -1,             -1,      25, 3,
-     nullptr, 0, "CROSSBOW", nullptr},
+     nullptr, 0, "CROSSBOW", make<CossbowHunterTower>},
     {kTotem,         A, 0, 200, 250, 0,   24, 1.0f, 550, 0,   0,   0,   -1,             -1,             -1,      26, 4,
-     nullptr, 0, "TOTEM TOWER", nullptr},
+     nullptr, 0, "TOTEM TOWER", make<TotemTower>},
     {kArtilleryLvl1, R, 1, 160, 210, 0,   20, 3.0f, 120, 0,   150, 0,   kArtilleryLvl2, -1,             -1,      0,  0,
      "tower_preview_artillery.png", 25, "BOMBARD", make<SimpleArtilleryTowerlvl1>},
     {kArtilleryLvl2, R, 2, 180, 230, 0,   30, 3.0f, 270, 0,   150, 0,   kArtilleryLvl3, -1,             -1,      0,  1,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,20 @@ std::string rectText(int x, int y, int w, int h) {
 
 std::string sizeText(int w, int h) {
     return "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+}
+
+// Half pixels are written as such ("1.5"); whole ones without a fraction.
+std::string halfText(int twice) {
+    std::string text = std::to_string(twice / 2);
+    if (twice % 2 != 0) text = (twice < 0 && twice / 2 == 0 ? "-0" : text) + ".5";
+    return text;
+}
+
+// The offset of the kept rectangle's centre from the painted picture's centre, y up, in the frame list's form.
+std::string offsetText(const PackedRect& kept, const FrameTrim& trim) {
+    const int twiceX = 2 * trim.left + kept.w - trim.sourceWidth;
+    const int twiceY = trim.sourceHeight - 2 * trim.top - kept.h;
+    return "{" + halfText(twiceX) + "," + halfText(twiceY) + "}";
 }
 
 bool writeText(const std::string& file, const std::string& text) {
@@ -49,15 +64,36 @@ bool SheetBuilder::savePng(const Canvas& canvas, const std::string& file) {
     return ok;
 }
 
+PackedRect SheetBuilder::keptRect(const Canvas& canvas) {
+    int left = canvas.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const uint32_t* row = canvas.pixels().data() + static_cast<size_t>(y) * canvas.width();
+        int first = -1, last = -1;
+        for (int x = 0; x < canvas.width(); ++x)
+            if (row[x] != 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    if (right < 0) return PackedRect{canvas.width() / 2, canvas.height() / 2, 1, 1};
+    return PackedRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 std::string SheetBuilder::sheetPlist(const SheetSpec& sheet, const BuiltSheet& built) {
     engine::ValueMap frames;
     for (size_t i = 0; i < built.names.size(); ++i) {
         const PackedRect& r = built.rects[i];
         engine::ValueMap frame;
+        const FrameTrim& trim = built.trims[i];
         frame["frame"] = rectText(r.x, r.y, r.w, r.h);
-        frame["offset"] = "{0,0}";
+        frame["offset"] = offsetText(r, trim);
         frame["rotated"] = false;
-        frame["sourceSize"] = sizeText(r.w, r.h);
+        frame["sourceSize"] = sizeText(trim.sourceWidth, trim.sourceHeight);
         frames[built.names[i]] = std::move(frame);
     }
     engine::ValueMap metadata;
@@ -83,9 +119,14 @@ bool SheetBuilder::buildSheet(const SheetSpec& sheet, const std::string& outDir,
                 if (error) *error = group.source + ": cannot draw shape '" + group.look.get("shape") + "'";
                 return false;
             }
+            // Only the part that shows goes into the atlas.
+            const PackedRect kept = keptRect(canvas);
+            Canvas picture(kept.w, kept.h);
+            picture.copy(canvas, -kept.x, -kept.y);
             built.names.push_back(group.nameAt(number));
-            sizes.push_back(PackedRect{0, 0, group.width, group.height});
-            pictures.push_back(std::move(canvas));
+            built.trims.push_back(FrameTrim{kept.x, kept.y, group.width, group.height});
+            sizes.push_back(PackedRect{0, 0, kept.w, kept.h});
+            pictures.push_back(std::move(picture));
         }
     }
     if (!AtlasPacker().pack(sizes, built.rects, built.width, built.height)) {

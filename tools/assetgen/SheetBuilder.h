@@ -10,9 +10,17 @@
 
 namespace assetgen {
 
+// Where a frame's stored picture lies inside the picture painted for it: its transparent borders are cut
+// away, the painted size stays the frame's size.
+struct FrameTrim {
+    int left = 0, top = 0;                 // of the kept rectangle, in the painted picture
+    int sourceWidth = 0, sourceHeight = 0; // the painted picture
+};
+
 struct BuiltSheet {
     std::vector<std::string> names;
-    std::vector<PackedRect> rects;
+    std::vector<PackedRect> rects; // the kept rectangles in the atlas
+    std::vector<FrameTrim> trims;
     int width = 0;
     int height = 0;
 };
@@ -27,6 +35,8 @@ public:
     bool buildImage(const ImageSpec& image, const std::string& outDir, std::string* error);
 
     static bool savePng(const Canvas& canvas, const std::string& file);
+    // The smallest rectangle holding every pixel that is not all zero (1 x 1 in the middle of an empty picture).
+    static PackedRect keptRect(const Canvas& canvas);
     // The frame list of a built sheet, as the engine's frame cache reads it.
     static std::string sheetPlist(const SheetSpec& sheet, const BuiltSheet& built);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -265,6 +266,10 @@ TEST_F(AssetManifestTest, EverySheetIsWrittenWithTheManifestsFramesInsideItsText
         EXPECT_LE(w, 2048);
         EXPECT_LE(h, 2048);
 
+        std::map<std::string, std::vector<int>> sizes;
+        for (const auto& group : sheet.groups)
+            for (const auto& name : group.names())
+                sizes[name] = {group.width, group.height};
         const auto& frames = root.asValueMap().at("frames").asValueMap();
         std::set<std::string> written;
         for (const auto& [name, frame] : frames) {
@@ -277,7 +282,21 @@ TEST_F(AssetManifestTest, EverySheetIsWrittenWithTheManifestsFramesInsideItsText
             EXPECT_GE(r[1], 1) << name;
             EXPECT_LE(r[0] + r[2] + 1, w) << name;
             EXPECT_LE(r[1] + r[3] + 1, h) << name;
-            EXPECT_EQ(numbers(f.at("sourceSize").asString()), (std::vector<int>{r[2], r[3]})) << name;
+            // Trimmed of its transparent borders: the stored picture lies inside the manifest's size, where the
+            // offset of its centre puts it.
+            const auto promisedSize = sizes.find(name);
+            ASSERT_NE(promisedSize, sizes.end()) << name;
+            const std::vector<int> source = numbers(f.at("sourceSize").asString());
+            EXPECT_EQ(source, promisedSize->second) << name;
+            ASSERT_EQ(source.size(), 2u) << name;
+            float offset[2] = {0, 0};
+            std::sscanf(f.at("offset").asString().c_str(), "{%f,%f}", &offset[0], &offset[1]);
+            const float left = (source[0] - r[2]) / 2.0f + offset[0], bottom = (source[1] - r[3]) / 2.0f + offset[1];
+            EXPECT_GE(left, 0) << name;
+            EXPECT_GE(bottom, 0) << name;
+            EXPECT_LE(left + r[2], source[0]) << name;
+            EXPECT_LE(bottom + r[3], source[1]) << name;
+            EXPECT_EQ(left, std::floor(left)) << name << ": whole pixels";
             EXPECT_FALSE(f.at("rotated").asBool()) << name;
         }
         const auto promised = sheet.frameNames();

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/assets/Plist.h"
+#include "engine/base/ParallelFor.h"
 
 namespace assetgen {
 
@@ -108,26 +109,43 @@ std::string SheetBuilder::sheetPlist(const SheetSpec& sheet, const BuiltSheet& b
 
 bool SheetBuilder::buildSheet(const SheetSpec& sheet, const std::string& outDir, const std::string& previewDir,
                               std::string* error) {
+    // Every frame of the sheet, painted side by side (a sheet of map thumbnails paints a whole map each).
+    struct Job {
+        const FrameGroup* group;
+        int index;
+    };
+    std::vector<Job> jobs;
+    for (const auto& group : sheet.groups)
+        for (int i = 0; i < group.count(); ++i)
+            jobs.push_back(Job{&group, i});
+    std::vector<Canvas> painted;
+    painted.reserve(jobs.size());
+    for (const Job& job : jobs)
+        painted.emplace_back(job.group->width, job.group->height);
+    std::vector<char> failed(jobs.size(), 0);
+    engine::parallelFor(jobs.size(), [&](size_t j) {
+        const FrameGroup& group = *jobs[j].group;
+        failed[j] = !painter_.paint(painted[j], group.look, FramePhase{jobs[j].index, group.count()});
+    });
+
     BuiltSheet built;
     std::vector<Canvas> pictures;
     std::vector<PackedRect> sizes;
-    for (const auto& group : sheet.groups) {
-        for (int i = 0; i < group.count(); ++i) {
-            const int number = group.numbered ? group.first + i : 0;
-            Canvas canvas(group.width, group.height);
-            if (!painter_.paint(canvas, group.look, FramePhase{i, group.count()})) {
-                if (error) *error = group.source + ": cannot draw shape '" + group.look.get("shape") + "'";
-                return false;
-            }
-            // Only the part that shows goes into the atlas.
-            const PackedRect kept = keptRect(canvas);
-            Canvas picture(kept.w, kept.h);
-            picture.copy(canvas, -kept.x, -kept.y);
-            built.names.push_back(group.nameAt(number));
-            built.trims.push_back(FrameTrim{kept.x, kept.y, group.width, group.height});
-            sizes.push_back(PackedRect{0, 0, kept.w, kept.h});
-            pictures.push_back(std::move(picture));
+    for (size_t j = 0; j < jobs.size(); ++j) {
+        const FrameGroup& group = *jobs[j].group;
+        if (failed[j]) {
+            if (error) *error = group.source + ": cannot draw shape '" + group.look.get("shape") + "'";
+            return false;
         }
+        const int number = group.numbered ? group.first + jobs[j].index : 0;
+        // Only the part that shows goes into the atlas.
+        const PackedRect kept = keptRect(painted[j]);
+        Canvas picture(kept.w, kept.h);
+        picture.copy(painted[j], -kept.x, -kept.y);
+        built.names.push_back(group.nameAt(number));
+        built.trims.push_back(FrameTrim{kept.x, kept.y, group.width, group.height});
+        sizes.push_back(PackedRect{0, 0, kept.w, kept.h});
+        pictures.push_back(std::move(picture));
     }
     if (!AtlasPacker().pack(sizes, built.rects, built.width, built.height)) {
         if (error) *error = sheet.path + ": frames do not fit one 2048x2048 texture";

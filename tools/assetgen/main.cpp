@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,10 +11,10 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/assets/Plist.h"
+#include "engine/base/ParallelFor.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/MapPainter.h"
 #include "tools/assetgen/Painter.h"
@@ -133,24 +132,17 @@ int main(int argc, char** argv) {
             jobs.push_back([&, s = &sound](std::string* e) { return writeSound(*s, o.out, e); });
         jobs.push_back([&](std::string* e) { return writeFonts(manifest, o, e); });
 
-        std::atomic<size_t> next{0};
         std::mutex errorMutex;
         std::vector<std::string> errors;
-        const int threads = o.jobs > 0 ? o.jobs : std::max(1, int(std::thread::hardware_concurrency()));
-        std::vector<std::thread> pool;
-        for (int t = 0; t < threads; ++t) {
-            pool.emplace_back([&] {
-                for (size_t j = next++; j < jobs.size(); j = next++) {
-                    std::string e;
-                    if (!jobs[j](&e)) {
-                        std::lock_guard<std::mutex> lock(errorMutex);
-                        errors.push_back(e);
-                    }
-                }
-            });
-        }
-        for (auto& t : pool)
-            t.join();
+        engine::parallelFor(
+            jobs.size(),
+            [&](size_t j) {
+                std::string e;
+                if (jobs[j](&e)) return;
+                std::lock_guard<std::mutex> lock(errorMutex);
+                errors.push_back(e);
+            },
+            o.jobs > 0 ? static_cast<unsigned>(o.jobs) : 0);
         for (const auto& e : errors)
             std::fprintf(stderr, "assetgen: %s\n", e.c_str());
         status = errors.empty() ? 0 : 1;

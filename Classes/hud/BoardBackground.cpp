@@ -1,7 +1,7 @@
 #include "hud/BoardBackground.h"
 
-engine::LayerColor* BoardBackground::create() {
-    auto* board = engine::LayerColor::create(engine::Color4B(70, 45, 25, 235), kWidth, kHeight);
-    board->setPosition(engine::Vec2(-kWidth / 2, -kHeight / 2));
+engine::Sprite* BoardBackground::create() {
+    engine::Sprite* board = engine::Sprite::createWithSpriteFrameName("board_background.png");
+    board->setPosition(engine::Vec2(0, 0));
     return board;
 }

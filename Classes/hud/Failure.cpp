@@ -10,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/SoundManager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -143,8 +144,35 @@ bool MapPainter::draw(Canvas& canvas, const Look& look) const {
         drawRoads(canvas, paths, region, true);
     } else {
         drawCaves(canvas, paths);
+        clearAround(canvas, look.get("clear"));
     }
     return true;
+}
+
+// `points` is "x,y x,y ...", map points (y up): the overlay is made clear around each (wave flags and the
+// exit marker stand under it).
+void MapPainter::clearAround(Canvas& c, const std::string& points) {
+    constexpr float kClearRadius = 44.0f;
+    constexpr float kSoftEdge = 6.0f;
+    std::istringstream in(points);
+    std::string point;
+    while (in >> point) {
+        const size_t comma = point.find(',');
+        if (comma == std::string::npos) continue;
+        const float px = float(std::atof(point.substr(0, comma).c_str()));
+        const float py = float(kMapHeight) - float(std::atof(point.substr(comma + 1).c_str()));
+        const int x0 = std::max(0, int(px - kClearRadius)), x1 = std::min(c.width() - 1, int(px + kClearRadius));
+        const int y0 = std::max(0, int(py - kClearRadius)), y1 = std::min(c.height() - 1, int(py + kClearRadius));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float d = std::hypot(float(x) + 0.5f - px, float(y) + 0.5f - py);
+                const float keep = std::clamp((d - (kClearRadius - kSoftEdge)) / kSoftEdge, 0.0f, 1.0f);
+                uint32_t& pixel = c.pixels()[size_t(y) * size_t(c.width()) + size_t(x)];
+                const uint32_t alpha = uint32_t(float(pixel >> 24) * keep + 0.5f);
+                pixel = (pixel & 0x00ffffffu) | (alpha << 24);
+            }
+        }
+    }
 }
 
 void MapPainter::downscale(const Canvas& from, Canvas& to) {

@@ -15,7 +15,8 @@ public:
     // `dataDir` holds the route files "level%d_paths.plist".
     explicit MapPainter(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
-    // Look: shape map|roadmask|cave, level=N, region=desert|jungle|underground.
+    // Look: shape map|roadmask|cave, level=N, region=desert|jungle|underground; a cave overlay is clear
+    // around the map points of `clear` ("x,y x,y ...").
     bool draw(Canvas& canvas, const Look& look) const;
 
     // Reads the paths of `level` in map points (after the level's coordinate transform); empty when the file is
@@ -30,6 +31,7 @@ private:
     void drawRoads(Canvas& c, const std::vector<Path>& paths, const std::string& region, bool mask) const;
     void drawCaves(Canvas& c, const std::vector<Path>& paths) const;
     static void downscale(const Canvas& from, Canvas& to);
+    static void clearAround(Canvas& c, const std::string& points);
 
     std::string dataDir_;
 };

@@ -75,9 +75,10 @@ bool Painter::artSize(const Look& look, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-// The picture is drawn at its own size, centred across the frame and with twice as much margin below as above,
-// so the frame's top edge (where life bars sit) stays near the picture's top and the frame's centre (where
-// the walk puts the route point) near its feet.
+// The picture is drawn at its own size, centred across the frame; `arty` is the share of the spare height
+// above it (default a third: twice as much margin below as above, so the frame's top edge, where life bars
+// sit, stays near the picture's top and the frame's centre, where the walk puts the route point, near its
+// feet; 0 puts it at the top, for buttons whose lower part lies below the screen's edge).
 bool Painter::paintInMargin(Canvas& canvas, const Look& look, FramePhase phase, int artWidth, int artHeight) {
     artWidth = std::min(artWidth, canvas.width());
     artHeight = std::min(artHeight, canvas.height());
@@ -86,7 +87,8 @@ bool Painter::paintInMargin(Canvas& canvas, const Look& look, FramePhase phase, 
     Canvas art(artWidth, artHeight);
     if (!paint(art, inner, phase)) return false;
     const int spareHeight = canvas.height() - artHeight;
-    canvas.draw(art, (canvas.width() - artWidth) / 2, spareHeight / 3);
+    const float above = std::clamp(look.getFloat("arty", 1.0f / 3.0f), 0.0f, 1.0f);
+    canvas.draw(art, (canvas.width() - artWidth) / 2, int(float(spareHeight) * above + 0.5f));
     return true;
 }
 
@@ -174,6 +176,8 @@ bool Painter::paintShape(Canvas& c, const std::string& shape, const Look& look, 
         {"label", [](Painter& p, Canvas& c, const Look& l, FramePhase,
                      float) { p.label(c, l, c.height() * l.getFloat("texty", 0.5f), l.getInt("textsize", 0)); }},
         {"box", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.box(c, l); }},
+        {"hammer", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.hammer(c, l); }},
+        {"ship", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.ship(c, l); }},
     };
     static const char* const kEffects[] = {"smoke",   "burst", "splat", "stars", "ice",     "glow", "ring",
                                            "twister", "lava",  "decal", "fire",  "sparkle", "rays"};
@@ -195,6 +199,45 @@ bool Painter::paintShape(Canvas& c, const std::string& shape, const Look& look, 
         return true;
     }
     return false;
+}
+
+void Painter::hammer(Canvas& c, const Look& look) {
+    // A great hammer standing head down in the ground, its handle leaning a little.
+    const float w = float(c.width()), h = float(c.height());
+    const Rgba wood = colourOf(look, "color2", kWood);
+    const Rgba head = colourOf(look, "color", kSteel);
+    c.fillEllipse(w * 0.5f, h * 0.93f, w * 0.42f, h * 0.05f, Rgba{0, 0, 0, 70});
+    c.fillCapsule(w * 0.58f, h * 0.06f, w * 0.5f, h * 0.62f, w * 0.07f, wood.shade(0.6f));
+    c.fillCapsule(w * 0.58f, h * 0.06f, w * 0.5f, h * 0.62f, w * 0.045f, wood);
+    c.fillCapsule(w * 0.585f, h * 0.12f, w * 0.565f, h * 0.2f, w * 0.075f, Rgba{70, 50, 40, 255}); // grip band
+    c.fillRoundRect(w * 0.1f, h * 0.6f, w * 0.8f, h * 0.3f, w * 0.06f, head.shade(0.55f));
+    c.fillRoundRect(w * 0.13f, h * 0.62f, w * 0.74f, h * 0.25f, w * 0.05f, head);
+    c.fillRoundRect(w * 0.16f, h * 0.64f, w * 0.68f, h * 0.06f, w * 0.03f, head.shade(1.25f));
+    c.fillRoundRect(w * 0.06f, h * 0.62f, w * 0.1f, h * 0.26f, w * 0.03f, head.shade(0.75f)); // striking faces
+    c.fillRoundRect(w * 0.84f, h * 0.62f, w * 0.1f, h * 0.26f, w * 0.03f, head.shade(0.75f));
+}
+
+void Painter::ship(Canvas& c, const Look& look) {
+    // The bow of a wooden ship seen from the side: a planked hull with its rail and a furled mast.
+    const float w = float(c.width()), h = float(c.height());
+    const Rgba hull = colourOf(look, "color", kWood);
+    const Rgba dark = colourOf(look, "color2", hull.shade(0.5f));
+    c.fillCapsule(w * 0.52f, h * 0.04f, w * 0.52f, h * 0.5f, w * 0.02f, dark);                       // mast
+    c.fillCapsule(w * 0.3f, h * 0.16f, w * 0.74f, h * 0.16f, h * 0.025f, dark);                      // yard
+    c.fillRoundRect(w * 0.32f, h * 0.17f, w * 0.4f, h * 0.08f, h * 0.03f, Rgba{232, 220, 190, 255}); // furled sail
+    const std::vector<Vec2> shape = {{w * 0.02f, h * 0.45f}, {w * 0.98f, h * 0.38f}, {w * 0.86f, h * 0.8f},
+                                     {w * 0.7f, h * 0.97f},  {w * 0.2f, h * 0.97f},  {w * 0.08f, h * 0.75f}};
+    c.fillPolygon(shape, dark);
+    const std::vector<Vec2> inner = {{w * 0.05f, h * 0.49f}, {w * 0.94f, h * 0.42f}, {w * 0.84f, h * 0.78f},
+                                     {w * 0.69f, h * 0.93f}, {w * 0.21f, h * 0.93f}, {w * 0.1f, h * 0.74f}};
+    c.fillPolygon(inner, hull);
+    for (int i = 1; i < 4; ++i) { // planks
+        const float y = h * (0.5f + 0.11f * i);
+        c.fillCapsule(w * (0.08f + 0.02f * i), y, w * (0.9f - 0.03f * i), y - h * 0.02f, 1.2f, dark);
+    }
+    c.fillCapsule(w * 0.03f, h * 0.45f, w * 0.97f, h * 0.38f, h * 0.03f, hull.shade(1.3f)); // rail
+    for (int i = 0; i < 4; ++i)                                                             // portholes
+        c.fillCircle(w * (0.22f + 0.17f * i), h * 0.6f, h * 0.04f, Rgba{40, 28, 20, 255});
 }
 
 void Painter::box(Canvas& c, const Look& look) {
@@ -759,8 +802,37 @@ void Painter::panel(Canvas& c, const Look& look) {
         if (w > 60 && h > 60)
             c.strokeRoundRect(w * 0.04f, h * 0.04f, w * 0.92f, h * 0.92f, rad * 0.7f, 1.5f, border.withAlpha(0.6f));
     }
+    marks(c, look);
     const float ty = look.has("texty") ? h * look.getFloat("texty") : (h > 120 ? h * 0.12f : h / 2);
     label(c, look, ty, look.getInt("textsize", std::max(10, std::min(int(h * 0.3f), 30))));
+}
+
+bool Painter::pointOf(const Look& look, const char* key, float& x, float& y) {
+    const std::string text = look.get(key);
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    x = float(std::atof(text.substr(0, comma).c_str()));
+    y = float(std::atof(text.substr(comma + 1).c_str()));
+    return true;
+}
+
+void Painter::marks(Canvas& c, const Look& look) {
+    const float r = look.getFloat("marksize", 11.0f);
+    float x = 0, y = 0;
+    if (pointOf(look, "heart", x, y)) {
+        const Rgba red{214, 40, 48, 255};
+        c.fillCircle(x - r * 0.48f, y - r * 0.25f, r * 0.55f, red);
+        c.fillCircle(x + r * 0.48f, y - r * 0.25f, r * 0.55f, red);
+        c.fillPolygon({{x - r * 1.0f, y - r * 0.05f}, {x + r * 1.0f, y - r * 0.05f}, {x, y + r * 0.95f}}, red);
+        c.fillCircle(x - r * 0.5f, y - r * 0.4f, r * 0.18f, Rgba{255, 190, 190, 255});
+    }
+    if (pointOf(look, "coin", x, y)) {
+        const Rgba gold{236, 184, 48, 255};
+        c.fillCircle(x, y, r, gold.shade(0.6f));
+        c.fillCircle(x, y, r * 0.82f, gold);
+        c.strokeCircle(x, y, r * 0.55f, std::max(1.5f, r * 0.12f), gold.shade(0.7f));
+        c.fillCircle(x - r * 0.3f, y - r * 0.35f, r * 0.16f, Rgba{255, 240, 190, 255});
+    }
 }
 
 void Painter::icon(Canvas& c, const Look& look) {
@@ -883,12 +955,15 @@ void Painter::splash(Canvas& c, const Look& look) {
 }
 
 void Painter::quarterRing(Canvas& c, const Look& look) {
-    // The upper-left quarter of a ring whose centre is the picture's lower-right corner.
+    // The upper-left quarter of a ring whose centre is near the picture's lower-right corner: the ring runs
+    // on two pixels past both axes, so where the mirrored quarters meet, each covers the other's filtered
+    // edge and the joins show no gap.
     const float w = float(c.width()), h = float(c.height());
+    constexpr float kOverlap = 2.0f;
     const float r = std::min(w, h) - 4;
     const Rgba col = colourOf(look, "color", Rgba{255, 255, 255, 160});
-    c.strokeCircle(w, h, r, std::max(2.0f, r * 0.04f), col);
-    c.strokeCircle(w, h, r - 8, 1.5f, col.withAlpha(0.5f));
+    c.strokeCircle(w - kOverlap, h - kOverlap, r, std::max(2.0f, r * 0.04f), col);
+    c.strokeCircle(w - kOverlap, h - kOverlap, r - 8, 1.5f, col.withAlpha(0.5f));
 }
 
 void Painter::world(Canvas& c, const Look& look) {

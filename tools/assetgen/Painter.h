@@ -48,6 +48,9 @@ private:
     void projectile(Canvas& c, const std::string& shape, const Look& look);
     void button(Canvas& c, const Look& look);
     void panel(Canvas& c, const Look& look);
+    // The heart and coin marks a panel carries at `heart=X,Y` and `coin=X,Y` (pixels from the top left).
+    void marks(Canvas& c, const Look& look);
+    static bool pointOf(const Look& look, const char* key, float& x, float& y);
     void icon(Canvas& c, const Look& look);
     void bar(Canvas& c, const Look& look);
     void flag(Canvas& c, const Look& look, FramePhase phase);
@@ -60,6 +63,8 @@ private:
     void quarterRing(Canvas& c, const Look& look);
     void label(Canvas& c, const Look& look, float cy, int size);
     void box(Canvas& c, const Look& look);
+    void hammer(Canvas& c, const Look& look);
+    void ship(Canvas& c, const Look& look);
 
     TextDrawer& text_;
     MapDrawer mapDrawer_;

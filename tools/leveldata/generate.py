@@ -167,7 +167,11 @@ def check_level(level, out_dir, log):
             gaps = [math.dist(a, b) for a, b in zip(path, path[1:])]
             if max(gaps) > 25.0:
                 errors.append("road %d path %d: gap of %.1f" % (r, k, max(gaps)))
-            if not off_map(path[-1]):
+            if spec.get("ends_at_exit"):
+                end_gap = math.dist(path[-1], levels.LEVELS[level]["exit"])
+                if end_gap > 15.0:
+                    errors.append("road %d path %d: ends %.0f away from the exit marker" % (r, k, end_gap))
+            elif not off_map(path[-1]):
                 errors.append("road %d path %d: ends on the map at (%.0f, %.0f)" % (r, k, *path[-1]))
         start = road[0][0]
         src = spec["roads"][r].get("from")

@@ -328,6 +328,60 @@ TEST_F(AssetManifestTest, ImagesHaveTheirSizeAndSoundsAreMono22k) {
     }
 }
 
+// Pictures whose size places other things: what they place lands on the 1200 x 640 screen.
+TEST_F(AssetManifestTest, PicturesThatPlaceOtherThingsBringThemOnScreen) {
+    constexpr float W = 1200, H = 640;
+    const auto frameSize = [&](const std::string& name, float& w, float& h) {
+        for (const auto& sheet : manifest_->sheets())
+            for (const auto& group : sheet.groups)
+                for (const auto& frame : group.names())
+                    if (frame == name) {
+                        w = float(group.width);
+                        h = float(group.height);
+                        return true;
+                    }
+        return false;
+    };
+    const auto imageSize = [&](const std::string& path, float& w, float& h) {
+        for (const auto& image : manifest_->images())
+            if (image.path == path) {
+                w = float(image.width);
+                h = float(image.height);
+                return true;
+            }
+        return false;
+    };
+    const auto onScreen = [&](float left, float right, float bottom, float top) {
+        return left >= 0 && right <= W && bottom >= -20 && top <= H;
+    };
+
+    // The backpack strip, anchor (1, 0) at (W - 60, 120); item i right-aligned at (540 - 85 i, -20) on it.
+    float w = 0, h = 0, iconW = 0, iconH = 0;
+    ASSERT_TRUE(frameSize("backPack_hover.png", w, h));
+    ASSERT_TRUE(frameSize("backPack_icons_0001.png", iconW, iconH));
+    for (int i = 0; i < 6; ++i) {
+        const float right = W - 60 - w + 540 - 85.0f * float(i);
+        EXPECT_TRUE(onScreen(right - iconW, right, 100, 100 + iconH)) << "backpack item " << i << " at " << right;
+        EXPECT_GE(right - iconW, W - 60 - w) << "backpack item " << i << " starts left of the strip";
+    }
+
+    // The shop's details board, anchor (1, 1) at (W, H): labels up to (672, 293) and the done button at
+    // (692, 0) on it.
+    float doneW = 0, doneH = 0;
+    ASSERT_TRUE(imageSize("details_panel.png", w, h));
+    ASSERT_TRUE(frameSize("upgrades_buttons_0003.png", doneW, doneH));
+    EXPECT_LE(692 + doneW / 2, w) << "the done button overhangs the board";
+    EXPECT_TRUE(onScreen(W - w, W - w + 692 + doneW / 2, H - h - doneH / 2, H)) << "the details board";
+    EXPECT_GT(h, 293.0f) << "the gem label lies above the board";
+
+    // The shop's item column, anchor (0, 0.5) at (30, 320): pictures at its middle, 66 to 422 above its foot.
+    float itemW = 0, itemH = 0;
+    ASSERT_TRUE(imageSize("objects_panel.png", w, h));
+    ASSERT_TRUE(frameSize("inaps_backPackIcons_0001.png", itemW, itemH));
+    EXPECT_GE(h, 422 + itemH / 2) << "the top item overhangs the column";
+    EXPECT_TRUE(onScreen(30, 30 + w, 320 - h / 2, 320 + h / 2)) << "the item column";
+}
+
 TEST_F(AssetManifestTest, FontAliasesNameCopiedFonts) {
     const std::string text = readFile(kAssetDir + "/fonts/aliases.plist");
     engine::Value root;

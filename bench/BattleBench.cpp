@@ -6,9 +6,13 @@
 // the arrows' flights and hits; the monsters they kill are replaced like those that leave.
 // The third is that late battle with the player tapping: taps per frame on an empty stretch of the map, each
 // asking every listener of the scene (towers, spots, monsters, the touch layer) in drawing order.
+// The fourth mixes in barracks whose soldiers stand on the roads: their searches, approaches and exchanges,
+// the held monsters, and the heal clock replacing the fallen.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,7 @@
 #include "battle/WaveFlag.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
 #include "engine/events/EventDispatcher.h"
@@ -28,9 +33,11 @@
 #include "host/DesktopHost.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "towers/BaseBarracksTower.h"
 #include "towers/BaseTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
+#include "units/BaseSoldier.h"
 
 namespace {
 
@@ -50,6 +57,8 @@ struct BattleBench {
     host::HeadlessRenderer renderer;
     size_t spawned = 0;
     size_t killed = 0;
+    // The barracks and the lane points their soldiers are sent to.
+    std::vector<std::pair<engine::RefPtr<BaseBarracksTower>, engine::Vec2>> rallies;
 
     bool start(bool draw) {
         engine::Log::setQuiet(true);
@@ -118,9 +127,11 @@ struct BattleBench {
         }
     }
 
-    // Puts n level-1 archer towers on spots of their own, spread along the middle lanes of the roads in turn
-    // and alternately beside them; false when a tower or spot cannot be made.
-    bool addTowers(size_t n) {
+    // Puts n level-1 towers on spots of their own, spread along the middle lanes of the roads in turn and
+    // alternately beside them: every `barracksEvery`-th one a barracks (0: none), whose rally point is the
+    // lane point beside it once it is built, the others archer towers; false when a tower or spot cannot be
+    // made.
+    bool addTowers(size_t n, size_t barracksEvery = 0) {
         const RouteTable& roads = map->getPaths();
         if (roads.empty()) return false;
         const size_t perRoad = (n + roads.size() - 1) / roads.size();
@@ -136,8 +147,11 @@ struct BattleBench {
             const engine::Vec2 at = a + engine::Vec2(-d.y, d.x) * (side * kTowerSideOffset / length);
 
             murn::Terrain* spot = murn::Terrain::createTerrain(kDesertSpotStyle);
-            BaseTower* tower = SimpleArrowTowerlvl1::create();
+            const bool barracks = barracksEvery > 0 && i % barracksEvery == 0;
+            BaseTower* tower =
+                barracks ? static_cast<BaseTower*>(BaseBarracksTower::create()) : SimpleArrowTowerlvl1::create();
             if (!spot || !tower) return false;
+            if (barracks) rallies.emplace_back(static_cast<BaseBarracksTower*>(tower), a);
             spot->setPosition(at);
             spot->setTag(kFirstSpotTag + static_cast<int>(i));
             map->addChild(spot, 1);
@@ -150,7 +164,25 @@ struct BattleBench {
         return true;
     }
 
+    // The barracks send their soldiers onto the road.
+    void rallyOnRoads() {
+        for (auto& [tower, point] : rallies)
+            tower->setRallyPoint(point);
+    }
+
+    // Living soldiers now holding a monster.
+    size_t fightingSoldiers() const {
+        size_t n = 0;
+        for (const auto& rally : rallies)
+            for (BaseSoldier* soldier : rally.first->getSoldiers())
+                if (!soldier->isDead() && soldier->getNearestMonster() &&
+                    soldier->getNearestMonster()->isEngagedBy(soldier))
+                    ++n;
+        return n;
+    }
+
     void stop() {
+        rallies.clear();
         engine::Director::getInstance()->reset();
         renderer.detach();
         GameManager::getInstance()->reset();
@@ -214,6 +246,50 @@ void BM_BattleFrameWithTowers(benchmark::State& state) {
     bench.stop();
 }
 
+// `towers` towers of the kinds that exist, `barracks` of them barracks (three soldiers each, sent onto the
+// road beside them), against M walkers that start spread along the lanes.
+void BM_BattleFrameWithSoldiers(benchmark::State& state) {
+    const size_t towers = static_cast<size_t>(state.range(0));
+    const size_t barracks = static_cast<size_t>(state.range(1));
+    const size_t n = static_cast<size_t>(state.range(2));
+    BattleBench bench;
+    const size_t every = barracks > 0 ? std::max<size_t>(1, towers / barracks) : 0;
+    if (!bench.start(false) || !bench.addTowers(towers, every)) {
+        state.SkipWithError("the battle or its towers could not be built");
+        bench.stop();
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    // Built, the soldiers out and sent onto the roads, where the walkers meet them.
+    const int buildFrames = static_cast<int>(std::ceil(BaseBarracksTower::kBuildSeconds / kDt)) + 2;
+    for (int i = 0; i < buildFrames; ++i)
+        director->mainLoop(kDt);
+    bench.rallyOnRoads();
+    bench.topUp(n, true);
+    for (int i = 0; i < 120; ++i)
+        director->mainLoop(kDt);
+    bench.killed = 0;
+    long frame = 0;
+    double fighting = 0;
+    long samples = 0;
+    for (auto _ : state) {
+        director->mainLoop(kDt);
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            fighting += static_cast<double>(bench.fightingSoldiers());
+            ++samples;
+            bench.topUp(n, true);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["towers"] = static_cast<double>(towers);
+    state.counters["soldiers"] = static_cast<double>(bench.rallies.size() * BaseBarracksTower::kSoldierCount);
+    state.counters["fighting"] = samples > 0 ? fighting / static_cast<double>(samples) : 0;
+    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.SetItemsProcessed(state.iterations());
+    bench.stop();
+}
+
 } // namespace
 
 // A late battle (20 towers, 200 walkers) with `taps` taps queued before every frame.
@@ -262,3 +338,8 @@ BENCHMARK(BM_BattleFrameWithTowers)
     ->ArgsProduct({{5, 20}, {50, 200}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameWithTaps)->ArgName("taps")->Arg(0)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithSoldiers)
+    ->ArgNames({"towers", "barracks", "monsters"})
+    ->Args({20, 0, 200})
+    ->Args({20, 10, 200})
+    ->Unit(benchmark::kMicrosecond);

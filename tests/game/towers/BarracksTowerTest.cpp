@@ -290,6 +290,43 @@ TEST_F(BarracksTest, PanelsOfferTheUpgradeOrTheChoiceByLevelAndMapProgress) {
     EXPECT_NE(dynamic_cast<Assassin*>(soldier(tower, 0)), nullptr);
 }
 
+TEST_F(BarracksTest, PanelsShowTheNextKindsInformationAndKeepASpecialisationsBar) {
+    BaseBarracksTower* tower = build();
+    auto* first = openPanel<UpdatePanleLayerWithFlag>();
+    ASSERT_NE(first, nullptr);
+    map->shownInfo.clear();
+    tapNode(first->getSellIcon());
+    ASSERT_FALSE(map->shownInfo.empty());
+    EXPECT_EQ(map->shownInfo.back(), kBarracksLvl2) << "whichever icon is tapped first";
+    const int removed = map->removedInfo;
+    tapNode(first->getUpdateIcon());
+    tapNode(first->getUpdateIcon());
+    EXPECT_GT(map->removedInfo, removed) << "a level upgrade removes the bar";
+    tower->updateTower();
+
+    auto* choice = openPanel<UpdatePanleLayer2WithFlag>();
+    ASSERT_NE(choice, nullptr);
+    tapNode(choice->getUpdateIcon2());
+    EXPECT_EQ(map->shownInfo.back(), kTemplar);
+    const int before = map->removedInfo;
+    tapNode(choice->getUpdateIcon2());
+    EXPECT_EQ(tower->getTowerType(), kTemplar);
+    EXPECT_EQ(map->removedInfo, before) << "the specialisation's bar stays";
+}
+
+TEST_F(BarracksTest, TheLevelThreePanelsRallyFlagAnswersWhileTheRingOpens) {
+    BaseBarracksTower* tower = build();
+    tower->updateTower();
+    tower->updateTower();
+    tapAt(kSpotAt + Vec2(0, 5));
+    auto* panel = dynamic_cast<UpdatePanleLayer2WithFlag*>(panelOf(spot));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->getRallyIcon()->isVisible());
+    tapNode(panel->getRallyIcon());
+    EXPECT_EQ(panelOf(spot), nullptr);
+    EXPECT_FALSE(tower->isMenuShown());
+}
+
 TEST_F(BarracksTest, TheRallyFlagClosesThePanelWithOneTouchThatBeginsOnIt) {
     BaseBarracksTower* tower = build();
     auto* panel = openPanel<UpdatePanleLayerWithFlag>();

@@ -37,6 +37,7 @@
 #include "towers/BaseTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
+#include "towers/TowerCatalogue.h"
 #include "units/BaseSoldier.h"
 
 namespace {
@@ -129,9 +130,9 @@ struct BattleBench {
 
     // Puts n level-1 towers on spots of their own, spread along the middle lanes of the roads in turn and
     // alternately beside them: every `barracksEvery`-th one a barracks (0: none), whose rally point is the
-    // lane point beside it once it is built, the others archer towers; false when a tower or spot cannot be
-    // made.
-    bool addTowers(size_t n, size_t barracksEvery = 0) {
+    // lane point beside it once it is built, the others archer towers (or the kinds of `mix` in turn); false
+    // when a tower or spot cannot be made.
+    bool addTowers(size_t n, size_t barracksEvery = 0, const std::vector<TowerType>& mix = {}) {
         const RouteTable& roads = map->getPaths();
         if (roads.empty()) return false;
         const size_t perRoad = (n + roads.size() - 1) / roads.size();
@@ -148,8 +149,9 @@ struct BattleBench {
 
             murn::Terrain* spot = murn::Terrain::createTerrain(kDesertSpotStyle);
             const bool barracks = barracksEvery > 0 && i % barracksEvery == 0;
-            BaseTower* tower =
-                barracks ? static_cast<BaseTower*>(BaseBarracksTower::create()) : SimpleArrowTowerlvl1::create();
+            BaseTower* tower = barracks      ? static_cast<BaseTower*>(BaseBarracksTower::create())
+                               : mix.empty() ? SimpleArrowTowerlvl1::create()
+                                             : tower_catalogue::create(mix[i % mix.size()]);
             if (!spot || !tower) return false;
             if (barracks) rallies.emplace_back(static_cast<BaseBarracksTower*>(tower), a);
             spot->setPosition(at);
@@ -290,6 +292,42 @@ void BM_BattleFrameWithSoldiers(benchmark::State& state) {
     bench.stop();
 }
 
+// 20 towers of every kind that exists (the three basic levels of the archer, mage and artillery lines, the
+// crossbow and the totem) at M walkers: target scans, bolts, bombs with their splash, axes and totems.
+void BM_BattleFrameMixedTowers(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    const std::vector<TowerType> mix = {kArcherLvl1,    kMageLvl1,      kArtilleryLvl1, kArcherLvl2,
+                                        kMageLvl2,      kArtilleryLvl2, kArcherLvl3,    kMageLvl3,
+                                        kCossbowHunter, kTotem,         kArtilleryLvl3};
+    BattleBench bench;
+    if (!bench.start(false) || !bench.addTowers(20, 0, mix)) {
+        state.SkipWithError("the battle or its towers could not be built");
+        bench.stop();
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    // Past the construction of the first levels.
+    for (int i = 0; i < 60; ++i)
+        director->mainLoop(kDt);
+    bench.topUp(n, true);
+    bench.killed = 0;
+    long frame = 0;
+    for (auto _ : state) {
+        director->mainLoop(kDt);
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            bench.topUp(n, true);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["towers"] = 20;
+    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["kills/frame"] =
+        benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+    bench.stop();
+}
+
 } // namespace
 
 // A late battle (20 towers, 200 walkers) with `taps` taps queued before every frame.
@@ -333,6 +371,7 @@ BENCHMARK(BM_BattleFrame)
     ->ArgNames({"monsters", "draw"})
     ->ArgsProduct({{50, 200, 1000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameMixedTowers)->ArgName("monsters")->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameWithTowers)
     ->ArgNames({"towers", "monsters"})
     ->ArgsProduct({{5, 20}, {50, 200}})

@@ -292,23 +292,26 @@ void BM_BattleFrameWithSoldiers(benchmark::State& state) {
     bench.stop();
 }
 
-// 20 towers of every kind that exists (the three basic levels of the archer, mage and artillery lines, the
-// crossbow and the totem) at M walkers: target scans, bolts, bombs with their splash, axes and totems.
+// 20 towers of every line that exists at M walkers: every fifth a barracks with its soldiers on the road, the
+// others the three basic levels of the archer, mage and artillery lines, the crossbow and the totem, in turn
+// (target scans, arrows, bolts, bombs with their splash, axes and totems, soldiers' exchanges).
 void BM_BattleFrameMixedTowers(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
     const std::vector<TowerType> mix = {kArcherLvl1,    kMageLvl1,      kArtilleryLvl1, kArcherLvl2,
                                         kMageLvl2,      kArtilleryLvl2, kArcherLvl3,    kMageLvl3,
                                         kCossbowHunter, kTotem,         kArtilleryLvl3};
     BattleBench bench;
-    if (!bench.start(false) || !bench.addTowers(20, 0, mix)) {
+    if (!bench.start(false) || !bench.addTowers(20, 5, mix)) {
         state.SkipWithError("the battle or its towers could not be built");
         bench.stop();
         return;
     }
     auto* director = engine::Director::getInstance();
-    // Past the construction of the first levels.
-    for (int i = 0; i < 60; ++i)
+    // Past the construction of the first levels, the soldiers sent onto the roads.
+    const int buildFrames = static_cast<int>(std::ceil(BaseBarracksTower::kBuildSeconds / kDt)) + 2;
+    for (int i = 0; i < std::max(buildFrames, 60); ++i)
         director->mainLoop(kDt);
+    bench.rallyOnRoads();
     bench.topUp(n, true);
     bench.killed = 0;
     long frame = 0;

@@ -198,7 +198,12 @@ std::vector<int16_t> SoundSynth::render(const SoundSpec& spec) {
     float peak = 0.0f;
     for (float s : f)
         peak = std::max(peak, std::fabs(s));
-    const float gain = peak > 0.0f ? 0.85f / peak * spec.look.getFloat("volume", 1.0f) : 0.0f;
+    // Headroom for the mix: the mixer adds every sound that plays, and a battle's loudest moments (towers
+    // going up over the music, volleys of arrows) stack a dozen of them.
+    constexpr float kEffectPeak = 0.28f;
+    constexpr float kMusicPeak = 0.22f;
+    const float target = spec.look.get("kind") == "music" ? kMusicPeak : kEffectPeak;
+    const float gain = peak > 0.0f ? target / peak * spec.look.getFloat("volume", 1.0f) : 0.0f;
     std::vector<int16_t> out(f.size());
     for (size_t i = 0; i < f.size(); ++i)
         out[i] = int16_t(std::lround(std::clamp(f[i] * gain, -1.0f, 1.0f) * 32767.0f));

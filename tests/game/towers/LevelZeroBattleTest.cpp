@@ -1,6 +1,13 @@
 // A whole battle of the first map in campaign mode, played by taps on build spots and ring icons: archer
-// towers kill the monsters, their rewards pay for more towers, and the battle is won and recorded.
+// towers kill the monsters, their rewards pay for more towers, and the battle is won and recorded. The
+// same battle's sounds, mixed as the mixer adds them, never clip.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
 
 #include "battle/BaseMap.h"
 #include "engine/assets/FileUtils.h"
@@ -21,6 +28,93 @@
 namespace {
 
 using engine::Vec2;
+
+// Mixes what the recording backend was asked to play, at the generated files' own 22050 Hz mono, the way
+// the mixer does: every sound scaled by its volume and added (centre pan keeps it whole on both sides);
+// the music loops from its start. Sums beyond 16 bits are clipped samples.
+class Mixdown {
+public:
+    static constexpr int kRate = 22050;
+
+    void addEffect(double at, const std::string& file, float volume) { sounds.push_back({at, file, volume, false}); }
+    void addMusic(double at, const std::string& file, float volume) { sounds.push_back({at, file, volume, true}); }
+    void stopMusic(double at) { musicEnds.push_back(at); }
+
+    // Mixes `seconds` of sound; false when a file cannot be read.
+    bool mix(double seconds) {
+        sum.assign(static_cast<size_t>(seconds * kRate), 0.0);
+        for (const Sound& sound : sounds) {
+            const std::vector<int16_t>* samples = load(sound.file);
+            if (!samples || samples->empty()) return false;
+            const size_t start = static_cast<size_t>(sound.at * kRate);
+            size_t end = sum.size();
+            if (sound.music) {
+                for (double stop : musicEnds)
+                    if (stop > sound.at) end = std::min(end, static_cast<size_t>(stop * kRate));
+            } else {
+                end = std::min(end, start + samples->size());
+            }
+            for (size_t i = start; i < end; ++i)
+                sum[i] += sound.volume * (*samples)[(i - start) % samples->size()];
+        }
+        return true;
+    }
+    // The first sample of the loudest second (largest energy).
+    size_t loudestSecond() const {
+        double energy = 0, best = -1;
+        size_t bestStart = 0;
+        for (size_t i = 0; i < sum.size(); ++i) {
+            energy += sum[i] * sum[i];
+            if (i >= kRate) energy -= sum[i - kRate] * sum[i - kRate];
+            if (i + 1 >= kRate && energy > best) {
+                best = energy;
+                bestStart = i + 1 - kRate;
+            }
+        }
+        return bestStart;
+    }
+    int clippedIn(size_t from, size_t count) const {
+        int clipped = 0;
+        for (size_t i = from; i < std::min(sum.size(), from + count); ++i)
+            clipped += std::fabs(sum[i]) > 32767.0 ? 1 : 0;
+        return clipped;
+    }
+    double peakIn(size_t from, size_t count) const {
+        double peak = 0;
+        for (size_t i = from; i < std::min(sum.size(), from + count); ++i)
+            peak = std::max(peak, std::fabs(sum[i]));
+        return peak / 32767.0;
+    }
+
+    std::vector<double> sum;
+
+private:
+    struct Sound {
+        double at;
+        std::string file;
+        float volume;
+        bool music;
+    };
+    const std::vector<int16_t>* load(const std::string& file) {
+        auto found = cache.find(file);
+        if (found != cache.end()) return &found->second;
+        const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(file);
+        SDL_AudioSpec spec;
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (path.empty() || !SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return nullptr;
+        std::vector<int16_t> samples;
+        if (spec.format == AUDIO_S16LSB && spec.channels == 1 && spec.freq == kRate)
+            samples.assign(reinterpret_cast<const int16_t*>(buffer),
+                           reinterpret_cast<const int16_t*>(buffer) + length / 2);
+        SDL_FreeWAV(buffer);
+        return &(cache[file] = std::move(samples));
+    }
+
+    std::vector<Sound> sounds;
+    std::vector<double> musicEnds;
+    std::map<std::string, std::vector<int16_t>> cache;
+};
 
 class LevelZeroBattleTest : public testing_support::EngineTest {
 protected:
@@ -116,6 +210,57 @@ TEST_F(LevelZeroBattleTest, ArcherTowersWinTheFirstMap) {
     const SlotKeys& keys = GameManager::getInstance()->keys();
     EXPECT_GE(engine::UserDefault::getInstance()->getIntegerForKey(keys.levelStar(0), 0), 1);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(keys.newDown(), 0), 1);
+}
+
+TEST_F(LevelZeroBattleTest, TheLoudestSecondOfTheBattlesMixDoesNotClip) {
+    ASSERT_NE(audio, nullptr);
+    runScene(GameScene::playGame(0, 0));
+    ASSERT_NE(map(), nullptr);
+    Mixdown mixdown;
+    size_t effectsSeen = 0, callsSeen = 0;
+    double now = 0;
+    // Records what was asked for during the frames just stepped, at the current time.
+    const auto listen = [&] {
+        for (; effectsSeen < audio->effects.size(); ++effectsSeen) {
+            const auto& play = audio->effects[effectsSeen];
+            mixdown.addEffect(now, play.file, play.volume * play.gain);
+        }
+        for (; callsSeen < audio->calls.size(); ++callsSeen) {
+            const std::string& call = audio->calls[callsSeen];
+            if (call.rfind("play ", 0) == 0)
+                mixdown.addMusic(now, call.substr(5), audio->getMusicVolume());
+            else if (call == "stop" || call == "pause" || call == "end")
+                mixdown.stopMusic(now);
+        }
+    };
+    const auto run = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            step();
+            now += 1.0 / 60;
+            listen();
+        }
+    };
+    listen();
+    run(1.0f);
+    // Five towers go up at once (their build and ready sounds over the music), then they fight the first
+    // waves: arrows, hits and deaths.
+    const int price = tower_catalogue::find(kArcherLvl1)->buildPrice;
+    for (int tag : {6, 7, 5, 3, 4}) {
+        ASSERT_GE(GameManager::getInstance()->getGold(), price);
+        buildArcher(tag);
+        now += 0.2;
+        listen();
+    }
+    run(90.0f);
+
+    ASSERT_TRUE(mixdown.mix(now));
+    const size_t loudest = mixdown.loudestSecond();
+    std::printf("loudest second from %.2f s: peak %.2f of full scale, %d clipped samples; %d clipped in the whole "
+                "%.0f s\n",
+                double(loudest) / Mixdown::kRate, mixdown.peakIn(loudest, Mixdown::kRate),
+                mixdown.clippedIn(loudest, Mixdown::kRate), mixdown.clippedIn(0, mixdown.sum.size()), now);
+    EXPECT_EQ(mixdown.clippedIn(loudest, Mixdown::kRate), 0);
+    EXPECT_EQ(mixdown.clippedIn(0, mixdown.sum.size()), 0);
 }
 
 } // namespace

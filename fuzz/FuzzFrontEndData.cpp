@@ -1,0 +1,36 @@
+// The front end's data files ("level%d_description.xml", "creep.xml", "tower.xml"): property lists with
+// an array root of dictionaries, read as the briefing and encyclopedia take them, every value through
+// each typed conversion.
+#include <string>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Value.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+void convertAll(const engine::Value& value, int depth) {
+    value.asInt();
+    value.asFloat();
+    value.asDouble();
+    value.asBool();
+    if (value.getType() == engine::Value::Type::Map) {
+        for (const auto& [key, item] : value.asValueMap())
+            if (depth < 4) convertAll(item, depth + 1);
+    } else if (value.getType() == engine::Value::Type::Vector) {
+        for (const engine::Value& item : value.asValueVector())
+            if (depth < 4) convertAll(item, depth + 1);
+    } else {
+        value.asString();
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = fuzz::writeInput("creep.xml", data, size);
+    engine::Value root;
+    if (engine::FileUtils::getInstance()->readPlistAs(path, engine::Value::Type::Vector, root) !=
+        engine::FileUtils::ReadResult::Ok)
+        return 0;
+    convertAll(root, 0);
+    return 0;
+}

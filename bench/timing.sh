@@ -58,6 +58,7 @@ bench_ms() {
 }
 
 declare -a names help title title4 title_mb battle_mb frame50 frame200
+count=0
 for build in "$@"; do
   game="$build/host/ostrakal"
   bench="$build/bench/ostrakal_bench"
@@ -65,7 +66,9 @@ for build in "$@"; do
     echo "no executable $game" >&2
     exit 1
   fi
-  names+=("$(basename "$build")")
+  names+=("#$count")
+  echo "#$count = $build"
+  count=$((count + 1))
   settings="$tmp/settings.plist"
   title_run=("$game" --headless --frames 2 --screenshot "$tmp/title.png" --settings "$settings")
   help+=("$(timed "$game" --help)")

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,24 @@ bool savePng(const SDL_Surface* surface, const std::string& path, std::string& e
     if (!surface) {
         error = "no frame has been drawn";
         return false;
+    }
+    // The frames' own formats go straight to libpng, compressed for speed (a screenshot per script line);
+    // any other through SDL_image.
+    const Uint32 format = surface->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGBA32) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = static_cast<png_uint_32>(surface->w);
+        png.height = static_cast<png_uint_32>(surface->h);
+        png.format = format == SDL_PIXELFORMAT_RGBA32  ? PNG_FORMAT_RGBA
+                     : SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA
+                                                       : PNG_FORMAT_ARGB;
+        png.flags = PNG_IMAGE_FLAG_FAST;
+        if (!png_image_write_to_file(&png, path.c_str(), 0, surface->pixels, surface->pitch, nullptr)) {
+            error = "cannot write " + path + ": " + png.message;
+            return false;
+        }
+        return true;
     }
     if (IMG_SavePNG(const_cast<SDL_Surface*>(surface), path.c_str()) != 0) {
         error = "cannot write " + path + ": " + IMG_GetError();

@@ -37,10 +37,17 @@ void buildMasks(const SDL_Surface* surface, PixelMask& shown, PixelMask& opaque)
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                             static_cast<size_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            const uint32_t argb = row[x];
-            if (argb != 0) shown.set(x, y);
-            if ((argb >> 24) == 0xff) opaque.set(x, y);
+        // A word of each mask at a time, without branches.
+        for (int x0 = 0, word = 0; x0 < surface->w; x0 += 64, ++word) {
+            const int n = std::min(64, surface->w - x0);
+            uint64_t shownBits = 0, opaqueBits = 0;
+            for (int i = 0; i < n; ++i) {
+                const uint32_t argb = row[x0 + i];
+                shownBits |= static_cast<uint64_t>(argb != 0) << i;
+                opaqueBits |= static_cast<uint64_t>((argb >> 24) == 0xff) << i;
+            }
+            shown.setWord(static_cast<size_t>(word), y, shownBits);
+            opaque.setWord(static_cast<size_t>(word), y, opaqueBits);
         }
     }
 }

@@ -23,6 +23,8 @@ class PixelMask {
 public:
     void assign(int width, int height);
     void set(int x, int y) { bits_[index(x, y)] |= bit(x); }
+    // Sets the 64 bits of pixels 64 * word .. 64 * word + 63 of row y at once.
+    void setWord(size_t word, int y, uint64_t bits) { bits_[static_cast<size_t>(y) * words_ + word] = bits; }
     bool test(int x, int y) const;
     // Whether every pixel of the rectangle (clipped to the mask) is set; false for an empty one.
     bool all(int x, int y, int w, int h) const;

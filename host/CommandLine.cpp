@@ -54,23 +54,32 @@ bool parseBattle(const std::string& text, int& level, int& mode) {
 } // namespace
 
 std::string usage() {
-    return "usage: ostrakal [options]\n"
-           "  --windowed WxH      window size in pixels (default 1138x640)\n"
-           "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+    return "usage: ostrakal [options]              the game in a window; with no display run it as\n"
+           "                                       xvfb-run -a ostrakal [options], or headless:\n"
+           "       ostrakal --headless [options]   no window, a fixed time step (tests, tools, scripts)\n"
+           "\n"
+           "In a window and headless alike:\n"
+           "  --battle L:M        build the battle of level L in play mode M after loading\n"
+           "                      (straight into a battle, past the title and the campaign map)\n"
+           "  --slot N            the save slot of a --battle run (1-3, default 1)\n"
+           "  --frames N          run N frames, then quit\n"
+           "  --seconds S         run S seconds of game time, then quit\n"
+           "  --script FILE       timed touches and keys in design points (see README)\n"
+           "  --dump-scene FILE   JSON of the running scene at the end\n"
+           "  --screenshot FILE   PNG of the last frame\n"
+           "  --audio-log FILE    one line per effect played and per music start, pause, resume and stop,\n"
+           "                      with its game time\n"
+           "  --seed N            seed of the random source\n"
            "  --mute              no sound\n"
            "  --assets DIR        asset folder (default: OSTRAKAL_ASSETS, the build tree, next to the binary)\n"
            "  --settings FILE     settings file (default: the user's data folder)\n"
-           "  --headless          no window: fixed time step, for tests and tools\n"
-           "  --frames N          headless: run N frames\n"
-           "  --seconds S         headless: run S seconds of game time\n"
-           "  --dt SECONDS        headless: time step (default 1/60)\n"
-           "  --script FILE       headless: timed touches and keys (see README)\n"
-           "  --dump-scene FILE   headless: JSON of the running scene at the end\n"
-           "  --screenshot FILE   headless: PNG of the last frame\n"
-           "  --draw-every-frame  headless: draw every frame offscreen (else only the frames captured)\n"
-           "  --seed N            seed of the random source\n"
-           "  --battle L:M        build the battle of level L in play mode M after loading\n"
-           "  --slot N            the save slot of a --battle run (1-3, default 1)\n"
+           "Only in a window:\n"
+           "  --windowed WxH      window size in pixels (default 1138x640)\n"
+           "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+           "Only headless:\n"
+           "  --headless          no window: fixed time step, 60 frames unless --frames or --seconds\n"
+           "  --dt SECONDS        time step (default 1/60)\n"
+           "  --draw-every-frame  draw every frame offscreen (else only the frames captured)\n"
            "  --help              this text\n";
 }
 
@@ -119,6 +128,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(o.dumpSceneFile)) return false;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotFile)) return false;
+        } else if (a == "--audio-log") {
+            if (!value(o.audioLogFile)) return false;
         } else if (a == "--windowed") {
             if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight)) return error = "bad --windowed: " + v, false;
         } else if (a == "--slot") {

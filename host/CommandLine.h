@@ -18,6 +18,8 @@ struct Options {
     std::string scriptFile;
     std::string dumpSceneFile;
     std::string screenshotFile;
+    // --audio-log FILE: every effect played and every music call, one line each with its game time.
+    std::string audioLogFile;
     // --draw-every-frame: headless runs draw every frame offscreen, not only the frames they capture.
     bool drawEveryFrame = false;
     int windowWidth = 1138, windowHeight = 640;

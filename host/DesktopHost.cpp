@@ -88,8 +88,8 @@ private:
 bool DesktopLoop::openWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
-                     "ostrakal: cannot open a window (%s). Is there a display? Run with --headless to play "
-                     "without a window.\n",
+                     "ostrakal: cannot open a window (%s). Is there a display? Run it under a virtual display "
+                     "(xvfb-run -a ostrakal ...) or with --headless to play without a window.\n",
                      SDL_GetError());
         return false;
     }
@@ -98,8 +98,8 @@ bool DesktopLoop::openWindow() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (invisible && !(asked && std::strcmp(asked, driver) == 0)) {
-        std::fprintf(stderr, "ostrakal: cannot open a window: no display found. Run with --headless to play without a "
-                             "window.\n");
+        std::fprintf(stderr, "ostrakal: cannot open a window: no display found. Run it under a virtual display "
+                             "(xvfb-run -a ostrakal ...) or with --headless to play without a window.\n");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
@@ -113,7 +113,9 @@ bool DesktopLoop::openWindow() {
     else
         error = SDL_GetError();
     if (!renderer_) {
-        std::fprintf(stderr, "ostrakal: cannot open a window (%s). Run with --headless to play without a window.\n",
+        std::fprintf(stderr,
+                     "ostrakal: cannot open a window (%s). Run it under a virtual display (xvfb-run -a ostrakal ...) "
+                     "or with --headless to play without a window.\n",
                      error.c_str());
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/LoggingAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -103,7 +104,20 @@ int runMain(int argc, char** argv) {
     }
     configureEngine(options);
     // Headless runs stay silent; the window plays sound unless muted (or no device can be opened).
-    if (!options.headless) engine::AudioEngine::set(engine::AudioEngine::createForHost(options.mute));
+    std::unique_ptr<engine::AudioEngine> audio;
+    if (!options.headless) audio = engine::AudioEngine::createForHost(options.mute);
+    if (!options.audioLogFile.empty()) {
+        // Times are the game's: seconds of play, standing still while the game is paused.
+        auto logged = engine::LoggingAudioEngine::open(
+            std::move(audio), options.audioLogFile, [] { return engine::Director::getInstance()->getElapsedTime(); },
+            &error);
+        if (!logged) {
+            std::fprintf(stderr, "ostrakal: bad --audio-log %s: %s\n", options.audioLogFile.c_str(), error.c_str());
+            return 2;
+        }
+        audio = std::move(logged);
+    }
+    if (audio) engine::AudioEngine::set(std::move(audio));
     std::unique_ptr<engine::Application> app = createApplication(options);
     if (!app) {
         std::fprintf(stderr, "ostrakal: no application\n");

@@ -19,9 +19,31 @@ constexpr int kInitialChannels = 32;
 int mixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines to stderr while SDL probes it on a machine without a sound card ("cannot find
+// card '0'", "Unknown PCM default"); they read as if the game had failed. SDL's error text keeps the reason
+// and the fallback is logged once, so ALSA's printer is silenced. The library stays loaded for the handler.
+void silenceAlsaPrinter() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) {
+        SDL_ClearError();
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaError);
+    SDL_ClearError();
+}
 } // namespace
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::open(std::string* error) {
+    silenceAlsaPrinter();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

@@ -86,6 +86,9 @@ std::string SceneDump::nodeToJson(Node& node, int indent) {
         {"z", std::to_string(node.getLocalZOrder())},
         {"visible", node.isVisible() ? "true" : "false"},
         {"opacity", std::to_string(node.getOpacity())},
+        {"rotation", number(node.getRotation())},
+        {"scaleX", number(node.getScaleX())},
+        {"scaleY", number(node.getScaleY())},
     };
     node.addDumpFields(fields);
     std::string out = "{\n";

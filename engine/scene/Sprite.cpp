@@ -137,6 +137,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 
 void Sprite::addDumpFields(std::vector<std::pair<std::string, std::string>>& fields) const {
     fields.emplace_back("frame", SceneDump::escape(getFrameName()));
+    fields.emplace_back("flipX", flippedX_ ? "true" : "false");
+    fields.emplace_back("flipY", flippedY_ ? "true" : "false");
 }
 
 } // namespace engine

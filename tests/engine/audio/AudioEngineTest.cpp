@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/LoggingAudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/audio/SdlAudioEngine.h"
 #include "engine/audio/SilentAudioEngine.h"
@@ -81,6 +83,38 @@ TEST(AudioEngineTest, RecorderKeepsEveryEffectWithItsSettings) {
     EXPECT_FLOAT_EQ(audio.effects[1].gain, 0.25f);
     EXPECT_FLOAT_EQ(audio.effects[1].volume, 0.5f);
     EXPECT_EQ(audio.stoppedEffects, (std::vector<int>{AudioEngine::kInvalidId, b}));
+}
+
+// The audio log: one line per effect and per music call with the clock's time, each call passed on to the
+// wrapped backend; a file that cannot be written is refused.
+TEST(AudioEngineTest, TheLogWritesEveryEffectAndMusicCallWithItsTimeAndPassesThemOn) {
+    const fs::path file = fs::temp_directory_path() / ("ostrakal-audio-log-" + std::to_string(getpid()) + ".txt");
+    double now = 0;
+    auto recorder = std::make_unique<RecordingAudioEngine>();
+    RecordingAudioEngine* inner = recorder.get();
+    std::string error;
+    {
+        auto log = engine::LoggingAudioEngine::open(
+            std::move(recorder), file.string(), [&] { return now; }, &error);
+        ASSERT_NE(log, nullptr) << error;
+        log->playMusic("sound/battle.wav");
+        now = 1.25;
+        log->playEffect("sound/bomb.wav", false, 1.0f, 0.0f, 0.5f);
+        log->pauseMusic();
+        now = 2.5;
+        log->resumeMusic();
+        log->stopMusic();
+        EXPECT_EQ(inner->playCount("sound/bomb.wav"), 1);
+        EXPECT_EQ(inner->calls, (std::vector<std::string>{"play sound/battle.wav", "pause", "resume", "stop"}));
+    }
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "0.000 music play sound/battle.wav\n1.250 effect sound/bomb.wav\n1.250 music pause\n"
+                    "2.500 music resume\n2.500 music stop\n");
+    fs::remove(file);
+
+    EXPECT_EQ(engine::LoggingAudioEngine::open(nullptr, "/nonexistent-dir/log.txt", nullptr, &error), nullptr);
+    EXPECT_NE(error.find("/nonexistent-dir/log.txt"), std::string::npos) << error;
 }
 
 // A mono 16-bit WAV tone of `seconds`.

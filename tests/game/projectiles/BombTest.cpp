@@ -115,6 +115,10 @@ TEST_F(BombTest, ShockAndAweStunsALivingMonsterBeforeTheDamage) {
     drop(1, kLanding);
     EXPECT_EQ(stunned->getState(), kStateHeld);
     EXPECT_NE(stunned->getStunMarker(), nullptr);
+    stepSeconds(1.8f);
+    EXPECT_EQ(stunned->getState(), kStateHeld) << "held for 2 s";
+    stepSeconds(1.0f);
+    EXPECT_NE(stunned->getState(), kStateHeld) << "and free again after its marker's last play";
 
     GameManager::getInstance()->monsters.clear();
     BaseMonster* other = addMonster(kSpotAt + kLanding, 100, 0);

@@ -238,6 +238,9 @@ bool UserDefault::moveAside(const std::string& path) {
 // running on the same settings file locks the same file.
 bool UserDefault::takeLock() {
     const std::string lockPath = path_ + ".lock";
+    // The folder may not exist yet on a first run; the first write would make it anyway.
+    std::error_code ec;
+    fs::create_directories(fs::path(path_).parent_path(), ec);
     lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
     const int savedErrno = errno;

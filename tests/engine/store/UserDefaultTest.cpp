@@ -236,6 +236,15 @@ TEST_F(UserDefaultFileTest, FirstRunStartsEmptyAndQuiet) {
     EXPECT_FALSE(store->hasKey("anything"));
     EXPECT_FALSE(store->isDirty());
     EXPECT_TRUE(log_.empty());
+
+    // Also in a folder that does not exist yet: it is made, and the store saves.
+    const std::string nested = (dir_ / "new" / "folder" / "settings.plist").string();
+    auto fresh = UserDefault::createWithFile(nested);
+    EXPECT_TRUE(fresh->isSaving());
+    fresh->setIntegerForKey("Slot1_Gem", 2);
+    EXPECT_TRUE(fresh->flush());
+    EXPECT_EQ(readMap(nested).at("Slot1_Gem"), Value(2));
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(UserDefaultFileTest, DefaultInstanceUsesTheConfiguredFile) {

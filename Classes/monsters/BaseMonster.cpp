@@ -47,6 +47,11 @@ constexpr int kStateCount = static_cast<int>(sizeof(kStateLooks) / sizeof(kState
 constexpr float kVerticalLegThreshold = 5.0f;
 constexpr float kDecalFadeTime = 1.0f;
 
+// The two holds: the marker over the body, where it sits (a fraction of the body's height), and the
+// animations it plays when the hold starts and ends.
+constexpr BaseMonster::HoldLook kStunLook = {"stun_small_0001.png", 0.6f, "stunned_creep", "stunned_creep"};
+constexpr BaseMonster::HoldLook kFreezeLook = {"freeze_creep_0007.png", 0.25f, "freeze_creep", "refreeze_creep"};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -384,55 +389,48 @@ void BaseMonster::hold() {
 }
 
 void BaseMonster::stunned(float seconds) {
-    if (state == kStateDead) return;
-    if (state != kStateHeld) {
-        hold();
-    } else {
-        unschedule(&BaseMonster::restunned);
-        removeMarker(stunMarker);
-    }
-    stunMarker = makeMarker("stun_small_0001.png", 0.6f, "stunned_creep");
-    scheduleOnce(&BaseMonster::restunned, seconds);
+    startHold(stunMarker, kStunLook, &BaseMonster::restunned, seconds);
 }
 
 void BaseMonster::restunned(float) {
-    Sprite* marker = stunMarker.get();
-    if (!marker) {
-        restartWalking();
-        return;
-    }
-    engine::WeakPtr<Sprite> ending(marker);
-    marker->runAction(engine::Sequence::create(playOnce("stunned_creep"), engine::CallFunc::create([this, ending] {
-                                                   if (Sprite* m = ending.get()) m->removeFromParent();
-                                                   if (stunMarker.get() == ending.get()) stunMarker.reset();
-                                               }),
-                                               engine::CallFunc::create([this] { restartWalking(); })));
+    endHold(stunMarker, kStunLook);
 }
 
 void BaseMonster::frozen() {
-    if (state == kStateDead) return;
-    if (state != kStateHeld) {
-        hold();
-    } else {
-        unschedule(&BaseMonster::refrozen);
-        removeMarker(freezeMarker);
-    }
-    freezeMarker = makeMarker("freeze_creep_0007.png", 0.25f, "freeze_creep");
-    scheduleOnce(&BaseMonster::refrozen, kFreezeTime);
+    startHold(freezeMarker, kFreezeLook, &BaseMonster::refrozen, kFreezeTime);
 }
 
 void BaseMonster::refrozen(float) {
-    Sprite* marker = freezeMarker.get();
-    if (!marker) {
+    endHold(freezeMarker, kFreezeLook);
+}
+
+void BaseMonster::startHold(engine::WeakPtr<Sprite>& marker, const HoldLook& look, void (BaseMonster::*release)(float),
+                            float seconds) {
+    if (state == kStateDead) return;
+    // A new hold of the same kind starts its time and marker afresh; one of the other kind keeps its own.
+    if (state != kStateHeld) {
+        hold();
+    } else {
+        unschedule(release);
+        removeMarker(marker);
+    }
+    marker = makeMarker(look.frame, look.heightFactor, look.startAnimation);
+    scheduleOnce(release, seconds);
+}
+
+void BaseMonster::endHold(engine::WeakPtr<Sprite>& marker, const HoldLook& look) {
+    Sprite* shown = marker.get();
+    if (!shown) {
         restartWalking();
         return;
     }
-    engine::WeakPtr<Sprite> ending(marker);
-    marker->runAction(engine::Sequence::create(playOnce("refreeze_creep"), engine::CallFunc::create([this, ending] {
-                                                   if (Sprite* m = ending.get()) m->removeFromParent();
-                                                   if (freezeMarker.get() == ending.get()) freezeMarker.reset();
-                                               }),
-                                               engine::CallFunc::create([this] { restartWalking(); })));
+    engine::WeakPtr<Sprite> ending(shown);
+    engine::WeakPtr<Sprite>* slot = &marker;
+    shown->runAction(engine::Sequence::create(playOnce(look.endAnimation), engine::CallFunc::create([slot, ending] {
+                                                  if (Sprite* m = ending.get()) m->removeFromParent();
+                                                  if (slot->get() == ending.get()) slot->reset();
+                                              }),
+                                              engine::CallFunc::create([this] { restartWalking(); })));
 }
 
 // ---------------------------------------------------------------------------------------------------

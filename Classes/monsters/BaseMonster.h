@@ -44,6 +44,14 @@ public:
     static constexpr float kMinRunSpeed = 1.0f;
     static constexpr int kMagicResDefault = 10;
 
+    // How a hold shows: marker picture, its height on the body (fraction), start and end animations.
+    struct HoldLook {
+        const char* frame;
+        float heightFactor;
+        const char* startAnimation;
+        const char* endAnimation;
+    };
+
     bool init() override;
 
     // --- reactions to attackers ---
@@ -173,6 +181,11 @@ protected:
     // One play of a named animation; a timed no-op when it is not registered.
     static engine::FiniteTimeAction* playOnce(const std::string& name);
     engine::Sprite* makeMarker(const char* frame, float heightFactor, const char* animation);
+    // One hold (stun or freeze) for `seconds`, shown by its marker; `release` ends it.
+    void startHold(engine::WeakPtr<engine::Sprite>& marker, const HoldLook& look, void (BaseMonster::*release)(float),
+                   float seconds);
+    // The end of a hold: the marker plays its end and goes, then the monster walks on.
+    void endHold(engine::WeakPtr<engine::Sprite>& marker, const HoldLook& look);
     void removeMarker(engine::WeakPtr<engine::Sprite>& marker);
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

@@ -5,6 +5,10 @@
 
 namespace host {
 
+const char* applicationName() {
+    return GameApplication::kName;
+}
+
 std::unique_ptr<engine::Application> createApplication(const Options& options) {
     if (options.battleLevel >= 0)
         GameApplication::setFirstBattle(options.battleLevel, options.battleMode, options.slot);

@@ -8,6 +8,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/LoggingAudioEngine.h"
+#include "engine/base/ApplicationName.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -79,6 +80,7 @@ int runHeadless(const Options& options, engine::Application& app) {
 }
 
 int runMain(int argc, char** argv) {
+    engine::setApplicationName(applicationName());
     std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
     std::string error;

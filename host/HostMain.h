@@ -15,7 +15,8 @@ void configureEngine(const Options& options);
 // Runs the director with a fixed step; returns the exit status.
 int runHeadless(const Options& options, engine::Application& app);
 
-// Provided by the game: the one application object of the process.
+// Provided by the game: its name, and the one application object of the process.
+const char* applicationName();
 std::unique_ptr<engine::Application> createApplication(const Options& options);
 
 } // namespace host

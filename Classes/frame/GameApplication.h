@@ -12,6 +12,9 @@ class Scene;
 
 class GameApplication : public engine::Application {
 public:
+    // The game's name: the tag of its log lines and the name of its user data directory.
+    static constexpr const char* kName = "ostrakal";
+
     // The native entry: makes the process's one application. Entered again while one lives, it keeps
     // that one and returns null.
     static std::unique_ptr<engine::Application> nativeEntry();

@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include "engine/assets/Plist.h"
+#include "engine/base/ApplicationName.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -304,7 +305,8 @@ bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& absP
 
 std::string FileUtils::getWritablePath() {
     if (!writablePath_.empty()) return writablePath_;
-    char* pref = SDL_GetPrefPath("ostrakal", "ostrakal");
+    const std::string app = getApplicationName();
+    char* pref = SDL_GetPrefPath(app.c_str(), app.c_str());
     if (pref) {
         writablePath_ = withSlash(pref);
         SDL_free(pref);
@@ -313,7 +315,7 @@ std::string FileUtils::getWritablePath() {
     Log::error("FileUtils: no user data directory (%s); using the working directory", SDL_GetError());
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
-    setWritablePath(((ec ? fs::path(".") : cwd) / "ostrakal-data").string());
+    setWritablePath(((ec ? fs::path(".") : cwd) / (app + "-data")).string());
     return writablePath_;
 }
 

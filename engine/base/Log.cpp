@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/base/ApplicationName.h"
+
 namespace engine {
 
 namespace {
@@ -46,7 +48,7 @@ void Log::debug(const char* fmt, ...) {
     va_start(args, fmt);
     std::string s = formatStringV(fmt, args);
     va_end(args);
-    write("ostrakal", false, s);
+    write(getApplicationName().c_str(), false, s);
 }
 
 void Log::tagged(const char* tag, const char* fmt, ...) {

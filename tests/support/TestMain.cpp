@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/ApplicationName.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const char* verbose = std::getenv("OSTRAKAL_TEST_LOG");
     engine::Log::setQuiet(!(verbose && verbose[0] == '1'));
+    // The name the game gives itself, so captured log lines read as in the game.
+    engine::setApplicationName("ostrakal");
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::UnitTest::GetInstance()->listeners().Append(new DrainPoolAfterEachTest);

@@ -344,14 +344,11 @@ void BaseMap::addMonsters(float) {
         const WaveGroup& group = waves[static_cast<size_t>(currentWave)][static_cast<size_t>(groupIndex)];
         GameManager* gm = GameManager::getInstance();
         for (const GroupMonster& entry : group) {
-            const int road = entry.getRoad(), path = entry.getPath();
-            if (road < 0 || static_cast<size_t>(road) >= paths.size() || path < 0 ||
-                static_cast<size_t>(path) >= paths[static_cast<size_t>(road)].size()) {
-                continue;
-            }
-            const MonsterPath& points = paths[static_cast<size_t>(road)][static_cast<size_t>(path)];
-            if (!LevelData::isWalkable(points)) continue;
-            BaseMonster* monster = createMonster(entry, points);
+            // The level files were checked when they were read: every entry names a path that can be walked.
+            // Only a table that did not come from them can name none.
+            const MonsterPath* points = LevelData::pathIn(paths, entry.getRoad(), entry.getPath());
+            if (!points) continue;
+            BaseMonster* monster = createMonster(entry, *points);
             if (!monster) continue;
             addChild(monster, monster->getLocalZOrder());
             gm->monsters.pushBack(monster);

@@ -107,6 +107,10 @@ bool LevelData::isWalkable(const MonsterPath& path) {
 }
 
 const MonsterPath* LevelData::findPath(int road, int path) const {
+    return pathIn(paths, road, path);
+}
+
+const MonsterPath* LevelData::pathIn(const RouteTable& paths, int road, int path) {
     if (road < 0 || static_cast<size_t>(road) >= paths.size()) return nullptr;
     const Road& r = paths[static_cast<size_t>(road)];
     if (path < 0 || static_cast<size_t>(path) >= r.size()) return nullptr;

@@ -59,6 +59,7 @@ public:
 
     // The entry at `road`/`path`, or null when there is none.
     const MonsterPath* findPath(int road, int path) const;
+    static const MonsterPath* pathIn(const RouteTable& paths, int road, int path);
 
     int startGold = 0;
     int startLife = 0;

@@ -16,7 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameApplication.h"
+#include "app/LoadingScene.h"
 #include "battle/BaseMap.h"
+#include "battle/GameScene.h"
 #include "battle/WaveFlag.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
@@ -26,10 +29,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
-#include "frame/GameApplication.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
-#include "frame/LoadingScene.h"
 #include "host/DesktopHost.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "frame/GameApplication.h"
+#include "app/GameApplication.h"
 #include "host/HostMain.h"
 
 namespace host {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/GameScene.h"
 #include "battle/LevelMapRow.h"
 #include "battle/TouchLayer.h"
 #include "battle/WaveFlag.h"
@@ -16,6 +17,7 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
+#include "hud/BattleExits.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
@@ -208,6 +210,9 @@ bool BaseMap::initMap() {
 
 void BaseMap::bindPlayerStateMenu(PlayerStateMenu* menu) {
     playerStateMenu = menu;
+    // The HUD's restart builds the next battle as the battle scene does.
+    BattleExits::setBattleMaker(
+        [](int level, int difficulty) -> engine::Scene* { return GameScene::playGame(level, difficulty); });
     if (menu) menu->bindHost(this);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "battle/GameScene.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Autorelease.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
 #include "frame/SoundManager.h"
 #include "frame/TransitionGame.h"
 

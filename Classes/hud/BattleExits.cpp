@@ -2,11 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "frame/GameScene.h"
 #include "frame/TransitionGame.h"
 #include "frontend/GameView.h"
 
 namespace {
+BattleExits::BattleMaker gBattleMaker = nullptr;
+
 // The engine is resumed only when there is somewhere to go, so a panel that stays keeps its pause.
 bool replaceWith(engine::Scene* scene) {
     if (!scene) return false;
@@ -18,8 +19,12 @@ bool replaceWith(engine::Scene* scene) {
 }
 } // namespace
 
+void BattleExits::setBattleMaker(BattleMaker maker) {
+    gBattleMaker = maker;
+}
+
 bool BattleExits::restart(int level, int difficulty) {
-    if (replaceWith(GameScene::playGame(level, difficulty))) return true;
+    if (gBattleMaker && replaceWith(gBattleMaker(level, difficulty))) return true;
     engine::Log::error("battle of level %d (mode %d) could not be built; staying here", level, difficulty);
     return false;
 }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadingScene.h"
 #include "engine/assets/Plist.h"
-#include "frame/LoadingScene.h"
 #include "tools/assetgen/Manifest.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BaseMap.h"
+#include "battle/GameScene.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
-#include "frame/GameScene.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace battle_test {

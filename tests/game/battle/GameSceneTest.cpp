@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BaseMap.h"
+#include "battle/GameScene.h"
 #include "battle/Level16.h"
 #include "battle/LevelData.h"
 #include "battle/WaveFlag.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
 #include "frame/TransitionGame.h"
 #include "hud/HudHost.h"
 #include "hud/PlayerStateMenu.h"

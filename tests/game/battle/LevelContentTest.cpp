@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BaseMap.h"
+#include "battle/GameScene.h"
 #include "battle/LevelContent.h"
 #include "battle/WaveFlag.h"
 #include "engine/assets/AnimationCache.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
 #include "tests/support/EngineFixture.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LoadingScene.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "frame/HeroAnimations.h"
-#include "frame/LoadingScene.h"
 #include "frame/MonsterAnimations.h"
 #include "frame/MyAnimation.h"
 #include "frame/TowerAnimations.h"

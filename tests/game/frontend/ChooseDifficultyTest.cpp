@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/GameScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
 #include "frontend/ChooseDifficulty.h"
 #include "hud/PlayerStateMenu.h"
 #include "tests/game/frontend/FrontEndFixture.h"

@@ -1,5 +1,6 @@
 #include "tests/game/frontend/FrontEndFixture.h"
 
+#include "app/LoadingScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
-#include "frame/LoadingScene.h"
 #include "frame/MyAnimation.h"
 
 namespace frontend_test {

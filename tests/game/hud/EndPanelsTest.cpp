@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/BaseMap.h"
+#include "battle/GameScene.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/SceneDump.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
 #include "hud/GameOption.h"
 #include "tests/game/battle/BattleFixture.h"
 

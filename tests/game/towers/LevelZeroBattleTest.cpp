@@ -10,12 +10,12 @@
 #include <map>
 
 #include "battle/BaseMap.h"
+#include "battle/GameScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
-#include "frame/GameScene.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"

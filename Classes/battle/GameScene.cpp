@@ -1,4 +1,4 @@
-#include "frame/GameScene.h"
+#include "battle/GameScene.h"
 
 #include <new>
 

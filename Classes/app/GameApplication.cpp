@@ -1,4 +1,4 @@
-#include "frame/GameApplication.h"
+#include "app/GameApplication.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/AppManager.h"
-#include "frame/GameScene.h"
-#include "frame/LoadingScene.h"
+#include "battle/GameScene.h"
+#include "app/LoadingScene.h"
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
 #include "frame/StoredCounts.h"

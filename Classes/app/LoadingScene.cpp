@@ -1,4 +1,4 @@
-#include "frame/LoadingScene.h"
+#include "app/LoadingScene.h"
 
 #include <new>
 
@@ -12,7 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/GameApplication.h"
+#include "app/GameApplication.h"
 #include "frame/MyAnimation.h"
 #include "frontend/WelcomeScene.h"
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "frame/LoadingScene.h"
+#include "app/LoadingScene.h"
 #include "frontend/WelcomeScene.h"
 #include "tests/support/EngineFixture.h"
 

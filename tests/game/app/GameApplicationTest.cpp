@@ -8,8 +8,8 @@
 #include "engine/director/RenderView.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
-#include "frame/GameApplication.h"
-#include "frame/LoadingScene.h"
+#include "app/GameApplication.h"
+#include "app/LoadingScene.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -122,7 +122,7 @@ std::vector<std::string> FrameGroup::names() const {
     return out;
 }
 
-std::vector<std::string> SheetSpec::frameNames() const {
+std::vector<std::string> SheetEntry::frameNames() const {
     std::vector<std::string> out;
     for (const auto& group : groups) {
         for (auto& name : group.names())
@@ -131,13 +131,13 @@ std::vector<std::string> SheetSpec::frameNames() const {
     return out;
 }
 
-std::string SheetSpec::textureFileName() const {
+std::string SheetEntry::textureFileName() const {
     std::string base = path.substr(folderOf(path).size());
     if (endsWith(base, ".plist")) base.resize(base.size() - 6);
     return base + ".png";
 }
 
-std::string SheetSpec::texturePath() const {
+std::string SheetEntry::texturePath() const {
     return folderOf(path) + textureFileName();
 }
 
@@ -182,7 +182,7 @@ std::string Manifest::formatName(const std::string& pattern, int number) {
     return out;
 }
 
-const SheetSpec* Manifest::findSheet(const std::string& path) const {
+const SheetEntry* Manifest::findSheet(const std::string& path) const {
     for (const auto& sheet : sheets_) {
         if (sheet.path == path) return &sheet;
     }
@@ -239,7 +239,7 @@ bool Manifest::parseLine(const std::vector<std::string>& tokens, const std::stri
     }
     if (key == "sheet") {
         if (tokens.size() != 2 || !endsWith(tokens[1], ".plist")) return fail("sheet takes one .plist path");
-        sheets_.push_back(SheetSpec{tokens[1], {}});
+        sheets_.push_back(SheetEntry{tokens[1], {}});
         defaults_ = Look();
         return true;
     }
@@ -249,7 +249,7 @@ bool Manifest::parseLine(const std::vector<std::string>& tokens, const std::stri
         return true;
     }
     if (key == "image") {
-        ImageSpec image;
+        ImageEntry image;
         if (tokens.size() < 3 || !parseSize(tokens[2], image.width, image.height)) return fail("image PATH WxH ...");
         if (image.width > kMaxImageSide || image.height > kMaxImageSide) return fail("image too large");
         image.path = tokens[1];
@@ -259,7 +259,7 @@ bool Manifest::parseLine(const std::vector<std::string>& tokens, const std::stri
         return true;
     }
     if (key == "sound") {
-        SoundSpec sound;
+        SoundEntry sound;
         if (tokens.size() < 2) return fail("sound PATH ...");
         sound.path = tokens[1];
         sound.source = where;

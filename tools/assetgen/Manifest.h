@@ -34,7 +34,7 @@ struct FrameGroup {
     std::vector<std::string> names() const;
 };
 
-struct SheetSpec {
+struct SheetEntry {
     std::string path; // e.g. "hero/hero1.plist", relative to the asset root
     std::vector<FrameGroup> groups;
 
@@ -45,7 +45,7 @@ struct SheetSpec {
     std::string texturePath() const;
 };
 
-struct ImageSpec {
+struct ImageEntry {
     std::string path;
     int width = 0;
     int height = 0;
@@ -53,7 +53,7 @@ struct ImageSpec {
     std::string source;
 };
 
-struct SoundSpec {
+struct SoundEntry {
     std::string path;
     Look look;
     std::string source;
@@ -69,15 +69,15 @@ public:
     // Reads `file` and every file it includes (paths relative to the including file).
     bool load(const std::string& file, std::string* error);
 
-    const std::vector<SheetSpec>& sheets() const { return sheets_; }
-    const std::vector<ImageSpec>& images() const { return images_; }
-    const std::vector<SoundSpec>& sounds() const { return sounds_; }
+    const std::vector<SheetEntry>& sheets() const { return sheets_; }
+    const std::vector<ImageEntry>& images() const { return images_; }
+    const std::vector<SoundEntry>& sounds() const { return sounds_; }
     const std::vector<FontAlias>& fonts() const { return fonts_; }
     const std::string& defaultFont() const { return defaultFont_; }
     // Every manifest file read, the root first.
     const std::vector<std::string>& files() const { return files_; }
 
-    const SheetSpec* findSheet(const std::string& path) const;
+    const SheetEntry* findSheet(const std::string& path) const;
 
     // Prints `pattern` (one integer conversion such as "%04d", "%02d" or "%003d") with `number`.
     static std::string formatName(const std::string& pattern, int number);
@@ -90,9 +90,9 @@ private:
                    std::string* error, int depth);
     bool validate(std::string* error) const;
 
-    std::vector<SheetSpec> sheets_;
-    std::vector<ImageSpec> images_;
-    std::vector<SoundSpec> sounds_;
+    std::vector<SheetEntry> sheets_;
+    std::vector<ImageEntry> images_;
+    std::vector<SoundEntry> sounds_;
     std::vector<FontAlias> fonts_;
     std::string defaultFont_;
     std::vector<std::string> files_;

@@ -106,7 +106,7 @@ PackedRect SheetBuilder::keptRect(const Canvas& canvas) {
     return PackedRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-std::string SheetBuilder::sheetPlist(const SheetSpec& sheet, const BuiltSheet& built) {
+std::string SheetBuilder::sheetPlist(const SheetEntry& sheet, const BuiltSheet& built) {
     engine::ValueMap frames;
     for (size_t i = 0; i < built.names.size(); ++i) {
         const PackedRect& r = built.rects[i];
@@ -128,7 +128,7 @@ std::string SheetBuilder::sheetPlist(const SheetSpec& sheet, const BuiltSheet& b
     return engine::plist::serialize(engine::Value(std::move(root)));
 }
 
-bool SheetBuilder::buildSheet(const SheetSpec& sheet, const std::string& outDir, const std::string& previewDir,
+bool SheetBuilder::buildSheet(const SheetEntry& sheet, const std::string& outDir, const std::string& previewDir,
                               std::string* error) {
     // Every frame of the sheet, painted side by side (a sheet of map thumbnails paints a whole map each).
     struct Job {
@@ -211,7 +211,7 @@ void SheetBuilder::writePreview(const Canvas& atlas, const BuiltSheet& built, co
     savePng(sheet, file);
 }
 
-bool SheetBuilder::buildImage(const ImageSpec& image, const std::string& outDir, std::string* error) {
+bool SheetBuilder::buildImage(const ImageEntry& image, const std::string& outDir, std::string* error) {
     Canvas canvas(image.width, image.height);
     if (!painter_.paint(canvas, image.look, FramePhase{})) {
         if (error) *error = image.source + ": cannot draw shape '" + image.look.get("shape") + "'";

@@ -30,15 +30,15 @@ public:
     SheetBuilder(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
 
     // Draws, packs and writes "<outDir>/<sheet path>" and its texture; the preview, when `previewDir` is set.
-    bool buildSheet(const SheetSpec& sheet, const std::string& outDir, const std::string& previewDir,
+    bool buildSheet(const SheetEntry& sheet, const std::string& outDir, const std::string& previewDir,
                     std::string* error);
-    bool buildImage(const ImageSpec& image, const std::string& outDir, std::string* error);
+    bool buildImage(const ImageEntry& image, const std::string& outDir, std::string* error);
 
     static bool savePng(const Canvas& canvas, const std::string& file);
     // The smallest rectangle holding every pixel that is not all zero (1 x 1 in the middle of an empty picture).
     static PackedRect keptRect(const Canvas& canvas);
     // The frame list of a built sheet, as the engine's frame cache reads it.
-    static std::string sheetPlist(const SheetSpec& sheet, const BuiltSheet& built);
+    static std::string sheetPlist(const SheetEntry& sheet, const BuiltSheet& built);
 
 private:
     void writePreview(const Canvas& atlas, const BuiltSheet& built, const std::string& file);

@@ -192,9 +192,9 @@ std::vector<float> SoundSynth::music(const Look& look, uint32_t seed) {
     return out;
 }
 
-std::vector<int16_t> SoundSynth::render(const SoundSpec& spec) {
-    const uint32_t seed = hashName(spec.path);
-    std::vector<float> f = spec.look.get("kind") == "music" ? music(spec.look, seed) : effect(spec.look, seed);
+std::vector<int16_t> SoundSynth::render(const SoundEntry& entry) {
+    const uint32_t seed = hashName(entry.path);
+    std::vector<float> f = entry.look.get("kind") == "music" ? music(entry.look, seed) : effect(entry.look, seed);
     float peak = 0.0f;
     for (float s : f)
         peak = std::max(peak, std::fabs(s));
@@ -202,8 +202,8 @@ std::vector<int16_t> SoundSynth::render(const SoundSpec& spec) {
     // going up over the music, volleys of arrows) stack a dozen of them.
     constexpr float kEffectPeak = 0.28f;
     constexpr float kMusicPeak = 0.22f;
-    const float target = spec.look.get("kind") == "music" ? kMusicPeak : kEffectPeak;
-    const float gain = peak > 0.0f ? target / peak * spec.look.getFloat("volume", 1.0f) : 0.0f;
+    const float target = entry.look.get("kind") == "music" ? kMusicPeak : kEffectPeak;
+    const float gain = peak > 0.0f ? target / peak * entry.look.getFloat("volume", 1.0f) : 0.0f;
     std::vector<int16_t> out(f.size());
     for (size_t i = 0; i < f.size(); ++i)
         out[i] = int16_t(std::lround(std::clamp(f[i] * gain, -1.0f, 1.0f) * 32767.0f));

@@ -12,8 +12,8 @@ class SoundSynth {
 public:
     static constexpr int kRate = 22050;
 
-    // Renders the sound a spec describes: kind=click|bomb|arrow|... or kind=music.
-    static std::vector<int16_t> render(const SoundSpec& spec);
+    // Renders the sound a manifest entry describes: kind=click|bomb|arrow|... or kind=music.
+    static std::vector<int16_t> render(const SoundEntry& entry);
     static bool writeWav(const std::string& file, const std::vector<int16_t>& samples);
     static bool writeMp3(const std::string& file, const std::vector<int16_t>& samples);
 

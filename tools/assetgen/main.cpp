@@ -82,9 +82,9 @@ bool writeFonts(const assetgen::Manifest& manifest, const Options& o, std::strin
     return bool(out);
 }
 
-bool writeSound(const assetgen::SoundSpec& spec, const std::string& outDir, std::string* error) {
-    const auto samples = assetgen::SoundSynth::render(spec);
-    const std::string file = outDir + "/" + spec.path;
+bool writeSound(const assetgen::SoundEntry& entry, const std::string& outDir, std::string* error) {
+    const auto samples = assetgen::SoundSynth::render(entry);
+    const std::string file = outDir + "/" + entry.path;
     assetgen::makeParentDirs(file);
     const bool mp3 = file.size() > 4 && file.compare(file.size() - 4, 4, ".mp3") == 0;
     const bool ok = mp3 ? assetgen::SoundSynth::writeMp3(file, samples) : assetgen::SoundSynth::writeWav(file, samples);

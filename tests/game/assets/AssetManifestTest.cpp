@@ -172,9 +172,9 @@ TEST_F(AssetManifestTest, LevelArtIsInTheLevelsOwnSheets) {
         {"sprite_level10-hd.plist", "Stage10_Tower_0031.png"},
     };
     for (const auto& [sheet, frame] : placed) {
-        const auto* spec = manifest_->findSheet(sheet);
-        ASSERT_NE(spec, nullptr) << sheet;
-        const auto names = spec->frameNames();
+        const auto* entry = manifest_->findSheet(sheet);
+        ASSERT_NE(entry, nullptr) << sheet;
+        const auto names = entry->frameNames();
         EXPECT_NE(std::find(names.begin(), names.end(), frame), names.end()) << frame << " in " << sheet;
     }
 }

@@ -205,7 +205,7 @@ TEST(FrontEndPicturesTest, EnemyPicturesShowTheMonsterOfTheirEntry) {
     std::string error;
     ASSERT_TRUE(manifest.load(std::string(OSTRAKAL_SOURCE_DIR) + "/assets/manifest/manifest.txt", &error)) << error;
     std::map<std::string, assetgen::Look> looks;
-    for (const assetgen::SheetSpec& sheet : manifest.sheets())
+    for (const assetgen::SheetEntry& sheet : manifest.sheets())
         for (const assetgen::FrameGroup& group : sheet.groups)
             for (const std::string& frame : group.names())
                 looks.emplace(frame, group.look);

@@ -78,8 +78,8 @@ bool BaseMonster::init() {
 bool BaseMonster::initWithStats(const MonsterStats& stats) {
     if (!BaseMonster::init()) return false;
     setMonsterType(stats.monsterName);
-    setName(stats.stem);
-    body = Sprite::createWithSpriteFrameName(stats.firstFrame);
+    setName(stats.stem());
+    body = Sprite::createWithSpriteFrameName(stats.firstFrame());
     addChild(body);
     createAndSetHpBar();
 

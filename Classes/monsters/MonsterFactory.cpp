@@ -78,7 +78,7 @@ BaseMonster* MonsterFactory::createByCode(int waveCode, const MonsterPath& path)
         const MonsterStats* stats = MonsterRoster::find(waveCode);
         const char* kind = "unknown";
         if (stats)
-            kind = stats->stem;
+            kind = stats->stem();
         else if (waveCode == kGenieBoss || waveCode == kApeBoss)
             kind = "boss";
         engine::Log::debug("monster code %d (%s) spawns nothing", waveCode, kind);

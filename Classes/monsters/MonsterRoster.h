@@ -1,7 +1,12 @@
 #pragma once
 // The statistics, art and flags of every ordinary monster kind, one row per spawn code, and the lookup of
-// a row by spawn code.
+// a row by spawn code. A row's frames are its row of the animation catalogue: the node name (the stem every
+// animation name starts with) and the frame names are written there once.
 #include <cstddef>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "frame/MonsterAnimations.h"
 
 enum class BloodColor { Red, Green };
 
@@ -15,10 +20,13 @@ struct MonsterStats {
     float runSpeed;
     bool attackBySoldier;
     bool attackByTower;
-    const char* stem;       // node name; every animation name starts with it
-    const char* firstFrame; // the body's picture until the first animation starts
+    const MonsterRow* look; // node name (the animations' stem) and frames
     BloodColor blood;
     bool special; // has behaviour of its own beyond walking, fighting and dying
+
+    const char* stem() const { return look->stem; }
+    // The body's picture until the first animation starts: the kind's first frame.
+    std::string firstFrame() const { return engine::formatString(look->format, 1); }
 };
 
 class MonsterRoster {
@@ -28,32 +36,32 @@ public:
 
     // clang-format off
     static constexpr MonsterStats kRows[] = {
-        // code, kind, hit points, gold, force, armour, speed, soldiers engage, towers target, stem, first body frame,
+        // code, kind, hit points, gold, force, armour, speed, soldiers engage, towers target, frames,
         // splat, has behaviour of its own
-        {0,  0,  35,   10,  8,  0,  40,  true,  true,  "Thug_",        "desertThug_0001.png",          kRed,   false},
-        {1,  5,  160,  30,  8,  10, 40,  true,  true,  "Raider_",      "desertRaider_0001.png",        kRed,   false},
-        {2,  10, 35,   20,  2,  0,  100, true,  true,  "Wolf_",        "desertWolf_0001.png",          kRed,   false},
-        {3,  3,  290,  100, 30, 10, 40,  true,  true,  "Immortal_",    "desertImmortal_0001.png",      kRed,   true},
-        {4,  2,  100,  30,  0,  0,  30,  true,  true,  "Fallen_",      "fallen_0001.png",              kRed,   true},
-        {5,  8,  70,   30,  0,  10, 50,  false, true,  "WaspHornet_",  "wasp_hornet_0001.png",         kRed,   true},
-        {6,  8,  320,  50,  0,  10, 30,  false, true,  "WaspQueen_",   "wasp_queen_0001.png",          kRed,   true},
-        {7,  6,  400,  100, 20, 20, 40,  true,  true,  "Scorpion_",    "scorpion_0001.png",            kGreen, false},
-        {8,  7,  35,   10,  8,  0,  50,  true,  false, "Tremor_",      "tremor_0001.png",              kRed,   true},
-        {9,  4,  800,  150, 10, 10, 20,  true,  true,  "Munra_",       "desertMunra_0001.png",         kRed,   false},
-        {10, 1,  4000, 800, 0,  20, 15,  true,  true,  "Executioner_", "desertExecutioner_0001.png",   kRed,   false},
-        {11, 13, 200,  10,  15, 0,  40,  true,  true,  "Canibal_",     "Canibal_0001.png",             kGreen, false},
-        {12, 14, 2500, 500, 60, 0,  30,  true,  true,  "Gorilla_",     "Gorilla_0001.png",             kRed,   false},
-        {13, 15, 120,  20,  15, 0,  40,  true,  true,  "Hunter_",      "CanibalHunter_0001.png",       kGreen, false},
-        {14, 16, 480,  50,  30, 0,  35,  true,  true,  "Priest_",      "CanibalShamanPriest_0001.png", kGreen, false},
-        {15, 17, 480,  50,  30, 0,  35,  true,  true,  "Shaman_",      "CanibalShamanMagic_0001.png",  kGreen, false},
-        {16, 18, 480,  50,  30, 0,  35,  true,  true,  "Shield_",      "CanibalShamanShield_0001.png", kGreen, false},
-        {17, 19, 480,  50,  30, 0,  35,  false, true,  "WingRider_",   "CanibalWingRider_0001.png",    kGreen, false},
-        {18, 22, 200,  10,  15, 10, 40,  true,  true,  "Blazefang_",   "SaurianBlazefang_0001.png",    kGreen, false},
-        {19, 23, 400,  10,  15, 10, 40,  true,  true,  "Broodguard_",  "SaurianBroodguard_0001.png",   kGreen, false},
-        {20, 24, 1200, 10,  45, 10, 40,  true,  true,  "Elite_",       "SaurianElite_0001.png",        kGreen, false},
-        {21, 25, 1200, 10,  45, 10, 40,  true,  true,  "Myrmidon_",    "SaurianMyrmidon_0001.png",     kGreen, false},
-        {22, 26, 500,  20,  45, 10, 60,  true,  true,  "Nightscale_",  "SaurianNightscale_0001.png",   kGreen, false},
-        {23, 27, 500,  20,  45, 10, 60,  false, true,  "Quetzal_",     "SaurianQuetzal_0001.png",      kGreen, false},
+        {0,  0,  35,   10,  8,  0,  40,  true,  true,  &monster_animations::kThug,          kRed,   false},
+        {1,  5,  160,  30,  8,  10, 40,  true,  true,  &monster_animations::kRaider,        kRed,   false},
+        {2,  10, 35,   20,  2,  0,  100, true,  true,  &monster_animations::kWolf,          kRed,   false},
+        {3,  3,  290,  100, 30, 10, 40,  true,  true,  &monster_animations::kImmortal,      kRed,   true},
+        {4,  2,  100,  30,  0,  0,  30,  true,  true,  &monster_animations::kFallen,              kRed,   true},
+        {5,  8,  70,   30,  0,  10, 50,  false, true,  &monster_animations::kWaspHornet,         kRed,   true},
+        {6,  8,  320,  50,  0,  10, 30,  false, true,  &monster_animations::kWaspQueen,          kRed,   true},
+        {7,  6,  400,  100, 20, 20, 40,  true,  true,  &monster_animations::kScorpion,            kGreen, false},
+        {8,  7,  35,   10,  8,  0,  50,  true,  false, &monster_animations::kTremor,              kRed,   true},
+        {9,  4,  800,  150, 10, 10, 20,  true,  true,  &monster_animations::kMunra,         kRed,   false},
+        {10, 1,  4000, 800, 0,  20, 15,  true,  true,  &monster_animations::kExecutioner,   kRed,   false},
+        {11, 13, 200,  10,  15, 0,  40,  true,  true,  &monster_animations::kCanibal,             kGreen, false},
+        {12, 14, 2500, 500, 60, 0,  30,  true,  true,  &monster_animations::kGorilla,             kRed,   false},
+        {13, 15, 120,  20,  15, 0,  40,  true,  true,  &monster_animations::kHunter,       kGreen, false},
+        {14, 16, 480,  50,  30, 0,  35,  true,  true,  &monster_animations::kPriest, kGreen, false},
+        {15, 17, 480,  50,  30, 0,  35,  true,  true,  &monster_animations::kShaman,  kGreen, false},
+        {16, 18, 480,  50,  30, 0,  35,  true,  true,  &monster_animations::kShield, kGreen, false},
+        {17, 19, 480,  50,  30, 0,  35,  false, true,  &monster_animations::kWingRider,    kGreen, false},
+        {18, 22, 200,  10,  15, 10, 40,  true,  true,  &monster_animations::kBlazefang,    kGreen, false},
+        {19, 23, 400,  10,  15, 10, 40,  true,  true,  &monster_animations::kBroodguard,   kGreen, false},
+        {20, 24, 1200, 10,  45, 10, 40,  true,  true,  &monster_animations::kElite,        kGreen, false},
+        {21, 25, 1200, 10,  45, 10, 40,  true,  true,  &monster_animations::kMyrmidon,     kGreen, false},
+        {22, 26, 500,  20,  45, 10, 60,  true,  true,  &monster_animations::kNightscale,   kGreen, false},
+        {23, 27, 500,  20,  45, 10, 60,  false, true,  &monster_animations::kQuetzal,      kGreen, false},
     };
     // clang-format on
     static constexpr int kRowCount = static_cast<int>(sizeof(kRows) / sizeof(kRows[0]));

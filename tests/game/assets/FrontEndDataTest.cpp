@@ -40,7 +40,7 @@ const char* const kTowerStatKeys[] = {"AttackSpeed", "AttackValue", "AttackRange
 
 // What an enemy page shows, and the body frame whose picture its portrait repeats.
 struct EnemyNumbers {
-    const char* firstFrame;
+    std::string firstFrame;
     float hp;
     float force;
     float armor;
@@ -51,7 +51,7 @@ struct EnemyNumbers {
 constexpr int kRosterPages[] = {0, 1, 2, 3, 4, 9, 7, 5, 6, 10, 8, 11, 13, 15, 14, 16, 17, 12, 18, 19, 20, 21, 22, 23};
 // Pages 25 to 28: the genie boss's minion, the genie boss, the great ape's minion, the great ape, with the
 // numbers their factories set.
-constexpr EnemyNumbers kBossPages[] = {
+const EnemyNumbers kBossPages[] = {
     {"desertEfreeti_0001.png", 100, 15, 0, 50},
     {"Boss_Efreeti_0001.png", 5550, 50, 10, 20},
     {"CanibalBoos_Offspring_0001.png", 100, 15, 0, 50},
@@ -63,7 +63,7 @@ std::vector<EnemyNumbers> enemyPages() {
     std::vector<EnemyNumbers> pages;
     for (int code : kRosterPages) {
         const MonsterStats& row = *MonsterRoster::find(code);
-        pages.push_back({row.firstFrame, row.hp, row.force, row.armor, row.runSpeed});
+        pages.push_back({row.firstFrame(), row.hp, row.force, row.armor, row.runSpeed});
     }
     pages.insert(pages.end(), std::begin(kBossPages), std::end(kBossPages));
     return pages;

@@ -99,12 +99,12 @@ private:
         auto found = cache.find(file);
         if (found != cache.end()) return &found->second;
         const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(file);
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (path.empty() || !SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return nullptr;
+        if (path.empty() || !SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) return nullptr;
         std::vector<int16_t> samples;
-        if (spec.format == AUDIO_S16LSB && spec.channels == 1 && spec.freq == kRate)
+        if (wav.format == AUDIO_S16LSB && wav.channels == 1 && wav.freq == kRate)
             samples.assign(reinterpret_cast<const int16_t*>(buffer),
                            reinterpret_cast<const int16_t*>(buffer) + length / 2);
         SDL_FreeWAV(buffer);

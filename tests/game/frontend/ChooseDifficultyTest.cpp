@@ -9,6 +9,7 @@
 #include "battle/GameScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
+#include "engine/director/RenderView.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -185,6 +186,21 @@ TEST_F(ChooseDifficultyTest, BackButtonAndBackKeyPopTheBriefing) {
     runScene(ChooseDifficulty::createSceneWithLevel(3));
     pressBack();
     EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+}
+
+TEST_F(ChooseDifficultyTest, AScreen1200WideMovesTheTitleAndModeTextsButNotTheRewards) {
+    for (float width : {960.0f, 1200.0f}) {
+        engine::RenderView* view = engine::RenderView::createWithRect("test", engine::Rect(0, 0, width, 640));
+        view->setDesignResolutionSize(width, 640, engine::ResolutionPolicy::ShowAll);
+        engine::Director::getInstance()->setRenderView(view);
+        openBriefing(0);
+        const float shift = width >= 1200 ? 60 : 0;
+        EXPECT_FLOAT_EQ(findByName("title")->getPositionX(), width / 2 + shift) << width;
+        EXPECT_FLOAT_EQ(briefing->getModeTitleLabel()->getPositionX(), width / 2 + shift) << width;
+        EXPECT_FLOAT_EQ(briefing->getModeTextLabel()->getPositionX(), width / 2 + shift) << width;
+        EXPECT_FLOAT_EQ(briefing->getGemRewardLabel()->getPositionX(), width / 2 + 30) << width;
+        engine::Director::getInstance()->setRenderView(nullptr);
+    }
 }
 
 TEST_F(ChooseDifficultyTest, ALevelWithoutDescriptionStillOffersItsBattle) {

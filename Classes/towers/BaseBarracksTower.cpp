@@ -8,18 +8,17 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/actions/ProgressTo.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/Animation.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
+#include "towers/Construction.h"
 #include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/TowerCatalogue.h"
 #include "towers/UpdatePanleLayer2WithFlag.h"
@@ -64,7 +63,6 @@ const BarracksLevel& levelRow(int level) {
 constexpr Vec2 kFirstPosts[BaseBarracksTower::kSoldierCount] = {{40, -30}, {-40, -30}, {0, -40}};
 constexpr Vec2 kAroundRally[BaseBarracksTower::kSoldierCount] = {{20, -20}, {-20, -20}, {0, 20}};
 constexpr Vec2 kTemplarFires[] = {{20, -20}, {-20, -20}};
-constexpr int kSmokeZ = 99;
 
 engine::FiniteTimeAction* playOnce(const std::string& name) {
     engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
@@ -105,32 +103,12 @@ void BaseBarracksTower::addTerrain() {
 // --- construction ---
 
 void BaseBarracksTower::buildingAnimation() {
-    engine::Sprite* holder = engine::Sprite::create();
-    addChild(holder);
-    engine::Sprite* scaffold = engine::Sprite::createWithSpriteFrameName("tower_constructing_0002.png");
-    holder->addChild(scaffold);
-    const engine::Size size = scaffold->getContentSize();
-    engine::Sprite* barBack = engine::Sprite::createWithSpriteFrameName("buildbar_bg.png");
-    barBack->setPosition(Vec2(size.width / 2, size.height / 2 + 10));
-    scaffold->addChild(barBack);
-    engine::ProgressTimer* bar =
-        engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("buildbar.png"));
-    bar->setType(engine::ProgressTimer::Type::Bar);
-    bar->setMidpoint(Vec2(0, 0.5f));
-    bar->setBarChangeRate(Vec2(1, 0));
-    bar->setPercentage(0);
-    const engine::Size backSize = barBack->getContentSize();
-    bar->setPosition(Vec2(backSize.width / 2, backSize.height / 2));
-    barBack->addChild(bar);
-    bar->runAction(engine::Sequence::create(engine::ProgressTo::create(kBuildSeconds, 100),
-                                            engine::CallFunc::create([holder] { holder->removeFromParent(); })));
+    construction::showSite(this, "tower_constructing_0002.png", Vec2(0, 0), kBuildSeconds);
     scheduleOnce(&BaseBarracksTower::buildingSmokeAnimation, kBuildSeconds);
 }
 
 void BaseBarracksTower::buildingSmokeAnimation(float) {
-    auto* smoke = engine::Sprite::createWithSpriteFrameName("effect_buildSmoke_0001.png");
-    addChild(smoke, kSmokeZ);
-    smoke->runAction(engine::Sequence::create(playOnce("build_smoke"), engine::RemoveSelf::create()));
+    construction::puffSmoke(this);
     SoundManager::playBarrackReady();
     initTower();
     setListener();

@@ -197,6 +197,11 @@ void TouchLayer::addConfirmPlace(Vec2 mapPoint) {
 
 // --- rally placement ---
 
+float TouchLayer::rallyReach() {
+    const bool esprit = star_upgrades::bought(barracks_upgrades::kEspritDeCorps, barracks_upgrades::kColumn);
+    return esprit ? kEspritDeCorpsRallyRadius : kRallyOuterRadius;
+}
+
 void TouchLayer::armRallyPlacement(BaseTower* tower) {
     rallyTower = tower;
     setRallyFlagTouchShield();
@@ -208,6 +213,8 @@ void TouchLayer::setRallyFlagTouchShield() {
     const engine::Node* spot = tower ? tower->getParent() : nullptr;
     if (!spot) return;
     if (RallyCircle* circle = RallyCircle::create()) {
+        // The ring's picture has the plain reach; it grows with the reach that "ESPRIT DE CORPS" gives.
+        circle->setScale(rallyReach() / kRallyOuterRadius);
         circle->setPosition(spot->getPosition());
         circle->setTag(kRallyCircleTag);
         addChild(circle);
@@ -230,10 +237,8 @@ bool TouchLayer::onRallyFlagTouchBegan(engine::Touch* touch, engine::Event*) {
         return false;
     }
     const Vec2 point = convertTouchToNodeSpace(touch);
-    const bool esprit = star_upgrades::bought(barracks_upgrades::kEspritDeCorps, barracks_upgrades::kColumn);
-    const float outer = esprit ? kEspritDeCorpsRallyRadius : kRallyOuterRadius;
     const float distance = point.distance(spot->getPosition());
-    if (distance > kRallyInnerRadius && distance < outer) {
+    if (distance > kRallyInnerRadius && distance < rallyReach()) {
         addRallyFlag(point);
         tower->setRallyPoint(point);
         SoundManager::playRallyPointPlaced();

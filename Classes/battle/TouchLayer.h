@@ -102,6 +102,8 @@ protected:
 
     TouchLayer() = default;
 
+    // The outer bound of an accepted rally point, read from the star upgrades now.
+    static float rallyReach();
     bool onRallyFlagTouchBegan(engine::Touch* touch, engine::Event* event);
     void onRallyFlagTouchEnded(engine::Touch* touch, engine::Event* event);
     bool onMoveHeroPositionTouchBegan(engine::Touch* touch, engine::Event* event);

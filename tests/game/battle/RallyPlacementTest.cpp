@@ -82,6 +82,7 @@ TEST_F(RallyPlacementTest, AcceptsPointsStrictlyInsideTheRingOnly) {
         layer->armRallyPlacement(tower);
         ASSERT_NE(dynamic_cast<RallyCircle*>(circle()), nullptr);
         EXPECT_EQ(circle()->getPosition(), kSpotPoint);
+        EXPECT_FLOAT_EQ(circle()->getScale(), c.esprit ? 210.0f / 160.0f : 1.0f) << "the ring shows the reach";
         const int placed = audio->playCount(kPlacedSound), crosses = marks(TouchLayer::kWrongPlaceFrame);
         const Vec2 point = kSpotPoint + Vec2(0, -c.distance);
         touchMap(point);

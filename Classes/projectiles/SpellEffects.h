@@ -1,0 +1,27 @@
+#pragma once
+// What the spell and item objects share: the monsters around a point (from a copy of the live list, so a
+// kill during the walk is harmless), a blow of fixed damage, and the vibration the player can switch off.
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+class BaseMonster;
+
+namespace spell_effects {
+
+enum class Reach {
+    Inclusive, // distance at most the radius
+    Exclusive, // distance strictly below the radius
+};
+
+// Live monsters whose map position lies within `radius` of `centre`, in list order; with
+// `towerTargetsOnly`, only those towers may target.
+std::vector<engine::RefPtr<BaseMonster>> monstersNear(engine::Vec2 centre, float radius, Reach reach,
+                                                      bool towerTargetsOnly);
+// `damage` less what the monster's armour takes when `armoured`; a monster brought to 0 dies by blast.
+void blast(BaseMonster* monster, float damage, bool armoured);
+// Vibrates when the "vibeffect" setting is on.
+void vibrate(float seconds);
+
+} // namespace spell_effects

@@ -1,7 +1,5 @@
 #include "frame/AdBridge.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -9,6 +7,7 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/SlotKeys.h"
+#include "frame/StoredCounts.h"
 
 AdBridge* AdBridge::shared() {
     static AdBridge bridge;
@@ -36,13 +35,13 @@ void AdBridge::giveVideoReward(int amount) {
     GameManager* gm = GameManager::getInstance();
     const int slot = requestSlot ? requestSlot : (gm->hasSlot() ? gm->keys().slotNumber() : 0);
     if (!slot) {
-        pendingGems = std::min(kMaxGems, pendingGems + std::min(amount, kMaxGems));
+        pendingGems = StoredCounts::addClamped(pendingGems, amount, 0, StoredCounts::kMaxGems);
         ELOG("video reward of %d kept until a slot is chosen (%d waiting)", amount, pendingGems);
         return;
     }
     const int waiting = pendingGems;
     pendingGems = 0;
-    credit(slot, std::min(kMaxGems, amount + waiting));
+    credit(slot, StoredCounts::addClamped(amount, waiting, 0, StoredCounts::kMaxGems));
 }
 
 void AdBridge::creditPending() {
@@ -55,10 +54,9 @@ void AdBridge::creditPending() {
 
 void AdBridge::credit(int slot, int amount) {
     const SlotKeys keys(slot);
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    const int before = std::clamp(store->getIntegerForKey(keys.gem(), 0), 0, kMaxGems);
-    const int after = std::min(kMaxGems, before + amount);
-    store->setIntegerForKey(keys.gem(), after);
+    const int before = StoredCounts::read(keys.gem(), 0, StoredCounts::kMaxGems);
+    const int after = StoredCounts::addClamped(before, amount, 0, StoredCounts::kMaxGems);
+    engine::UserDefault::getInstance()->setIntegerForKey(keys.gem(), after);
     ELOG("video reward: slot %d gems %d -> %d", slot, before, after);
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGemsChangedEvent);
 }

@@ -8,8 +8,6 @@
 class AdBridge {
 public:
     static constexpr const char* kGemsChangedEvent = "GEMS_CHANGED";
-    // The gem balance never grows past this.
-    static constexpr int kMaxGems = 1000000;
 
     static AdBridge* shared();
 

@@ -14,6 +14,7 @@
 #include "frame/GameManager.h"
 #include "frame/SaveSlot.h"
 #include "frame/SlotKeys.h"
+#include "frame/StoredCounts.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -92,12 +93,12 @@ TEST_F(AdBridgeTest, RewardWithNoSlotWaitsForTheFirstSlotStarted) {
 }
 
 TEST_F(AdBridgeTest, BalanceNeverOutgrowsTheCap) {
-    setGems(1, AdBridge::kMaxGems - 3);
+    setGems(1, StoredCounts::kMaxGems - 3);
     GameManager::getInstance()->setInstance(1);
     AdBridge::shared()->playRewardedVideo(0);
     rewardFromHostThread("10000");
     step();
-    EXPECT_EQ(gems(1), AdBridge::kMaxGems);
+    EXPECT_EQ(gems(1), StoredCounts::kMaxGems);
 }
 
 // A host thread keeps delivering while the engine runs frames that also write the same gem key.

@@ -2,18 +2,13 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/SpellEffects.h"
 
 Dynamite* Dynamite::create() {
-    auto* dynamite = new (std::nothrow) Dynamite();
-    if (dynamite && dynamite->init()) {
-        dynamite->autorelease();
-        return dynamite;
-    }
-    delete dynamite;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Dynamite(), &Dynamite::init);
 }
 
 bool Dynamite::init() {
@@ -25,5 +20,5 @@ void Dynamite::applyEffect() {
     SoundManager::playBomb();
     for (const auto& monster :
          spell_effects::monstersNear(getPosition(), kReach, spell_effects::Reach::Exclusive, false))
-        spell_effects::blast(monster.get(), kDamage, false);
+        monster->takeHit(spell_effects::blastHit(kDamage, false));
 }

@@ -8,12 +8,13 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/AnimationCache.h"
+#include "engine/base/Autorelease.h"
 #include "frame/SoundManager.h"
+#include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/Remains.h"
 #include "projectiles/Smoke.h"
 #include "projectiles/SpellEffects.h"
-#include "towers/StarUpgrades.h"
 
 namespace {
 constexpr int kFireActionTag = 0;
@@ -23,7 +24,7 @@ engine::Animate* animation(const char* name) {
 }
 
 bool meteorUpgrade(int row) {
-    return star_upgrades::bought(row, FireBall::kColumn);
+    return star_upgrades::bought(row, star_upgrades::kMeteor);
 }
 } // namespace
 
@@ -39,13 +40,7 @@ float FireBall::blastRadius() {
 }
 
 FireBall* FireBall::create() {
-    auto* meteor = new (std::nothrow) FireBall();
-    if (meteor && meteor->init()) {
-        meteor->autorelease();
-        return meteor;
-    }
-    delete meteor;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) FireBall(), &FireBall::init);
 }
 
 bool FireBall::init() {
@@ -90,7 +85,7 @@ void FireBall::removeBullet() {
         // A monster a meteor of the same volley has killed has left the live list.
         if (!monster->isAlive()) continue;
         SoundManager::playBomb();
-        spell_effects::blast(monster.get(), damage, true);
+        monster->takeHit(spell_effects::blastHit(damage, true));
     }
     const bool scorch = meteorUpgrade(kScorchedEarth);
     sprite->runAction(

@@ -12,8 +12,7 @@ public:
     static constexpr float kRadius = 50;
     static constexpr float kWideRadius = 80;
     static constexpr float kVibration = 0.4f;
-    // The meteor column of the star upgrades and its rows.
-    static constexpr int kColumn = 4;
+    // The rows of the meteor column of the star upgrades.
     static constexpr int kBurningSkies = 0;
     static constexpr int kScorchedEarth = 1;
     static constexpr int kHellfire = 2;

@@ -2,17 +2,12 @@
 
 #include <new>
 
+#include "engine/base/Autorelease.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/SpellEffects.h"
 
 Freeze* Freeze::create() {
-    auto* freeze = new (std::nothrow) Freeze();
-    if (freeze && freeze->init()) {
-        freeze->autorelease();
-        return freeze;
-    }
-    delete freeze;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Freeze(), &Freeze::init);
 }
 
 bool Freeze::init() {

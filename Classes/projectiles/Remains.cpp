@@ -7,18 +7,13 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/assets/AnimationCache.h"
+#include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/SpellEffects.h"
 
 Remains* Remains::create() {
-    auto* remains = new (std::nothrow) Remains();
-    if (remains && remains->init()) {
-        remains->autorelease();
-        return remains;
-    }
-    delete remains;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Remains(), &Remains::init);
 }
 
 bool Remains::init() {
@@ -39,7 +34,10 @@ void Remains::dealDamage(float) {
     for (const auto& monster :
          spell_effects::monstersNear(mapPosition(), kReach, spell_effects::Reach::Inclusive, true)) {
         if (!monster->isAlive()) continue;
-        if (monster->applyHp(monster->getCurrHp() - DPS)) monster->death();
+        Hit burn;
+        burn.damage = DPS;
+        burn.kind = HitKind::Pure;
+        monster->takeHit(burn);
     }
 }
 

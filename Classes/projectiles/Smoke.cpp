@@ -5,15 +5,10 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Autorelease.h"
 
 Smoke* Smoke::create() {
-    auto* puff = new (std::nothrow) Smoke();
-    if (puff && puff->init()) {
-        puff->autorelease();
-        return puff;
-    }
-    delete puff;
-    return nullptr;
+    return engine::autoreleased(new (std::nothrow) Smoke(), &Smoke::init);
 }
 
 bool Smoke::init() {

@@ -22,10 +22,13 @@ std::vector<engine::RefPtr<BaseMonster>> monstersNear(engine::Vec2 centre, float
     return found;
 }
 
-void blast(BaseMonster* monster, float damage, bool armoured) {
-    const float hp =
-        armoured ? monster->hpAfterPhysicalHit(damage, monster->getArmor()) : monster->getCurrHp() - damage;
-    if (monster->applyHp(hp)) monster->explosion();
+Hit blastHit(float damage, bool armoured) {
+    Hit hit;
+    hit.damage = damage;
+    hit.kind = armoured ? HitKind::Physical : HitKind::Pure;
+    hit.armourFactor = 1;
+    hit.blast = true;
+    return hit;
 }
 
 void vibrate(float seconds) {

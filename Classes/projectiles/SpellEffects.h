@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "monsters/Hit.h"
 
 class BaseMonster;
 
@@ -19,8 +20,9 @@ enum class Reach {
 // `towerTargetsOnly`, only those towers may target.
 std::vector<engine::RefPtr<BaseMonster>> monstersNear(engine::Vec2 centre, float radius, Reach reach,
                                                       bool towerTargetsOnly);
-// `damage` less what the monster's armour takes when `armoured`; a monster brought to 0 dies by blast.
-void blast(BaseMonster* monster, float damage, bool armoured);
+// A blow of `damage`, lowered by the monster's whole armour when `armoured`; a monster brought to 0 by
+// it dies by blast.
+Hit blastHit(float damage, bool armoured);
 // Vibrates when the "vibeffect" setting is on.
 void vibrate(float seconds);
 

@@ -7,6 +7,7 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
+#include "frame/StarUpgrades.h"
 #include "projectiles/Dynamite.h"
 #include "projectiles/FireBall.h"
 #include "projectiles/Freeze.h"
@@ -75,7 +76,7 @@ TEST_F(SpellObjectsTest, MeteorDamageFollowsTheStrongestBoughtUpgrade) {
     for (const Case& c : cases) {
         for (int row = 0; row < 5; ++row)
             engine::UserDefault::getInstance()->setIntegerForKey(
-                GameManager::getInstance()->keys().upgraded(row, FireBall::kColumn), row == c.row ? 1 : 0);
+                GameManager::getInstance()->keys().upgraded(row, star_upgrades::kMeteor), row == c.row ? 1 : 0);
         GameManager::getInstance()->monsters.clear();
         BaseMonster* m = addMonster(Vec2(200, 200), 600, 10);
         dropMeteor(Vec2(200, 200));
@@ -87,7 +88,7 @@ TEST_F(SpellObjectsTest, MeteorDamageFollowsTheStrongestBoughtUpgrade) {
 
 TEST_F(SpellObjectsTest, AVolleyKillsAMonsterOnceAndTheTrailIsOnePuffAFrame) {
     BaseMonster* m = addMonster(Vec2(300, 300), 400, 0);
-    const int goldBefore = GameManager::getInstance()->gold;
+    const int goldBefore = GameManager::getInstance()->getGold();
     dropMeteor(Vec2(300, 300));
     dropMeteor(Vec2(310, 300));
     step();
@@ -95,7 +96,7 @@ TEST_F(SpellObjectsTest, AVolleyKillsAMonsterOnceAndTheTrailIsOnePuffAFrame) {
     EXPECT_LE(puffs, 2u) << "at most one puff per meteor per frame";
     stepSeconds(0.55f);
     EXPECT_EQ(m->getState(), kStateDead);
-    EXPECT_EQ(GameManager::getInstance()->gold, goldBefore + m->getMoney()) << "the reward is paid once";
+    EXPECT_EQ(GameManager::getInstance()->getGold(), goldBefore + m->getMoney()) << "the reward is paid once";
     EXPECT_EQ(playCount("sound/Sound_Bomb1.wav"), 1);
     stepSeconds(1.5f);
     EXPECT_EQ(countOf("FireBall"), 0u) << "gone after its explosion";
@@ -103,7 +104,7 @@ TEST_F(SpellObjectsTest, AVolleyKillsAMonsterOnceAndTheTrailIsOnePuffAFrame) {
 }
 
 TEST_F(SpellObjectsTest, RemainsBurnEverySecondForFiveSecondsThenFade) {
-    buyUpgrade(FireBall::kScorchedEarth, FireBall::kColumn);
+    buyUpgrade(FireBall::kScorchedEarth, star_upgrades::kMeteor);
     dropMeteor(Vec2(500, 200));
     stepSeconds(1.6f); // fall 0.5 s, explosion 0.9 s: the remains are down
     ASSERT_EQ(countOf("Remains"), 1u);

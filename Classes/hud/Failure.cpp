@@ -1,21 +1,19 @@
 #include "hud/Failure.h"
 
-#include <new>
-
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/platform/HostBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
+#include "frame/AdBridge.h"
 #include "frame/SoundManager.h"
 #include "hud/BattleExits.h"
-#include "hud/BoardBackground.h"
+#include "hud/FramedBoard.h"
 #include "hud/PressButton.h"
 #include "hud/TouchShield.h"
 
@@ -45,8 +43,7 @@ bool Failure::init() {
 
 void Failure::initOption() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    panel = engine::Sprite::create();
-    panel->addChild(BoardBackground::create());
+    panel = FramedBoard::create();
     panel->setPosition(Vec2(win.width / 2, win.height / 2 + 20 + kDrop));
     addChild(panel, 0);
 }
@@ -70,15 +67,23 @@ void Failure::initMap() {
     auto* back = engine::Sprite::createWithSpriteFrameName("options_buttons_0001.png");
     back->setPosition(Vec2(145, -100));
     panel->addChild(back, 0, kBackTag);
-    PressButton::attach(retry, [this](engine::Node* button) { onButtonReleased(button); });
-    PressButton::attach(back, [this](engine::Node* button) { onButtonReleased(button); });
+    // Until the board has arrived the buttons take no touch (the dim layer swallows it): a button that
+    // acted during the slide would race the pending pause.
+    const auto arrived = [this] { return boardArrived; };
+    PressButton::attach(
+        retry, [this](engine::Node* button) { onButtonReleased(button); }, arrived);
+    PressButton::attach(
+        back, [this](engine::Node* button) { onButtonReleased(button); }, arrived);
 
     ELOG("defeat: asking for an interstitial");
-    engine::HostBridge::get().showInterstitialAd();
+    AdBridge::shared()->showInterstitialAd();
     engine::UserDefault::getInstance()->setBoolForKey("isAdsJustShown", true);
 }
 
 void Failure::pauseGame() {
+    boardArrived = true;
+    const engine::Scene* scene = getScene();
+    if (!isRunning() || !scene || scene != engine::Director::getInstance()->getRunningScene()) return;
     engine::Director::getInstance()->pause();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The defeat panel the battle map lays over the HUD when the lives run out: dims and shields the battle,
-// drops a board with "DEFEAT!" and a hint into view, pauses the engine once it has arrived, and offers
-// retry (same level and play mode) or back (leave the battle).
+// drops the framed board with "DEFEAT!" and a hint into view, pauses the engine once it has arrived, and
+// offers retry (same level and play mode) or back (leave the battle). The buttons wait for the board.
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -20,7 +20,10 @@ public:
 
     void initOption();
     void initMap();
+    // The board has arrived: the engine pauses (not when the battle has already been left).
     void pauseGame();
+    bool hasBoardArrived() const { return boardArrived; }
+    engine::Sprite* getPanel() const { return panel; }
 
     int battleLevel = 0;
     int battleDifficulty = 0;
@@ -30,4 +33,5 @@ protected:
     void onButtonReleased(engine::Node* button);
 
     engine::Sprite* panel = nullptr;
+    bool boardArrived = false;
 };

@@ -45,6 +45,8 @@ void add(engine::Sprite* board, const FramedBoard::Piece& piece) {
 
 engine::Sprite* FramedBoard::create() {
     engine::Sprite* board = engine::Sprite::create();
+    // The plain board fills the frame between the tile rows (our tiles are shorter than the gaps).
+    add(board, {"board_background.png", Vec2(0, 0), false, false, kCentre});
     add(board, {"options_chain.png", Vec2(-190, 200), false, false, Vec2(1, 0)});
     add(board, {"options_chain.png", Vec2(190, 200), false, false, Vec2(0, 0)});
     // The middle rows step 8.5 points, computed from the whole index.

@@ -1,7 +1,7 @@
 #pragma once
-// The framed board that the options and defeat panels stand on: two chains, two rows of middle tiles,
-// top and bottom borders with their corners, ornaments and cuts, all on one empty sprite centred on its
-// own origin.
+// The framed board that the options and defeat panels stand on: the plain board, two chains, two rows of
+// middle tiles, top and bottom borders with their corners, ornaments and cuts, all on one empty sprite
+// centred on its own origin.
 #include "engine/base/Geometry.h"
 
 namespace engine {

@@ -23,8 +23,10 @@
 #include "frame/StoredCounts.h"
 #include "hud/GameOption.h"
 #include "hud/HudHost.h"
+#include "hud/MonsterInfoLayer.h"
 #include "hud/PressButton.h"
 #include "hud/TouchShield.h"
+#include "hud/TowerInfoLayer.h"
 
 using engine::Vec2;
 
@@ -239,28 +241,45 @@ void PlayerStateMenu::initGameOption() {
     }
     gameOption->battleLevel = getLevel();
     gameOption->battleDifficulty = getDifficult();
-    gameOption->setPosition(Vec2(0, engine::Director::getInstance()->getVisibleSize().height));
+    gameOption->onClose = [this] { removeGameOption(); };
+    gameOption->setPosition(optionsHiddenPosition());
     addChild(gameOption, kGameOptionZ);
 }
 
+Vec2 PlayerStateMenu::optionsHiddenPosition() {
+    return Vec2(0, engine::Director::getInstance()->getVisibleSize().height);
+}
+
 void PlayerStateMenu::addGameOption() {
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    addChild(touch_shield::createDimLayer(), 0, kDimLayerTag);
+    // Open already (or opening): a second pause does nothing.
+    if (optionsOpen) return;
+    optionsOpen = true;
+    removeChildByTag(kDimLayerTag, true);
+    // Above every HUD control, so none of them hears a touch while the panel is up.
+    addChild(touch_shield::createDimLayer(), kDimLayerZ, kDimLayerTag);
     if (!gameOption) return;
-    gameOption->runAction(engine::Sequence::create(engine::MoveBy::create(kSlideTime, Vec2(0, -visible.height)),
+    // Absolute places and a fresh slide: a close during the slide-in leaves nothing half done.
+    gameOption->stopAllActions();
+    gameOption->runAction(engine::Sequence::create(engine::MoveTo::create(kSlideTime, Vec2(0, 0)),
                                                    engine::CallFunc::create([this] { pauseGame(); })));
 }
 
 void PlayerStateMenu::pauseGame() {
+    if (!optionsOpen || !isRunning()) return;
     engine::Director::getInstance()->pause();
     ELOG("game paused for the options panel");
     engine::UserDefault::getInstance()->setBoolForKey("isAdsJustShown", true);
 }
 
 void PlayerStateMenu::removeGameOption() {
+    if (!optionsOpen) return;
+    optionsOpen = false;
     engine::Director::getInstance()->resume();
-    const float height = engine::Director::getInstance()->getVisibleSize().height;
-    if (gameOption) gameOption->runAction(engine::MoveBy::create(kSlideTime, Vec2(0, height)));
+    if (gameOption) {
+        // Stopping the slide-in also cancels its pending pause.
+        gameOption->stopAllActions();
+        gameOption->runAction(engine::MoveTo::create(kSlideTime, optionsHiddenPosition()));
+    }
     removeChildByTag(kDimLayerTag, true);
 }
 
@@ -290,12 +309,12 @@ void PlayerStateMenu::showInfoBar(engine::Node* bar, int tag) {
 
 // The bars themselves come with the towers, monster details and heroes; until then a selection only
 // clears the bar that was shown.
-void PlayerStateMenu::showTowerInfo(int) {
-    showInfoBar(nullptr, kTowerInfoTag);
+void PlayerStateMenu::showTowerInfo(int towerType) {
+    showInfoBar(TowerInfoLayer::createTowerInfoLayer(towerType), kTowerInfoTag);
 }
 
-void PlayerStateMenu::showMonsterInfo(BaseMonster*) {
-    showInfoBar(nullptr, kMonsterInfoTag);
+void PlayerStateMenu::showMonsterInfo(BaseMonster* monster) {
+    showInfoBar(MonsterInfoLayer::createMonsterInfoLayer(monster), kMonsterInfoTag);
 }
 
 void PlayerStateMenu::showHeroInfo(engine::Node*) {

@@ -30,6 +30,8 @@ public:
     static constexpr int kMonsterInfoTag = 1002;
     static constexpr int kHeroInfoTag = 1003;
     static constexpr int kGameOptionZ = 99;
+    // The options dim layer lies above every HUD control and just below the panel.
+    static constexpr int kDimLayerZ = 98;
     static constexpr int kFailureZ = 99;
     static constexpr int kVictoryZ = 999;
     static constexpr int kItemCount = 6;
@@ -52,6 +54,9 @@ public:
     void addGameOption();
     void pauseGame();
     void removeGameOption();
+    bool isGameOptionOpen() const { return optionsOpen; }
+    // Where the options panel waits while closed: one visible height above the screen.
+    static engine::Vec2 optionsHiddenPosition();
 
     void setLife(int lives);
     void setGold(int gold);
@@ -123,5 +128,6 @@ protected:
     bool frozenOverlayShown = false;
     GameOption* gameOption = nullptr;
     bool skillButtonOut = false;
+    bool optionsOpen = false;
     engine::WeakPtr<HudHost> host;
 };

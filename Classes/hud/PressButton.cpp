@@ -13,10 +13,12 @@ bool PressButton::isInside(const engine::Node* node, const engine::Vec2& worldPo
     return engine::Rect(0, 0, size.width, size.height).containsPoint(p);
 }
 
-void PressButton::attach(engine::Node* button, std::function<void(engine::Node*)> onRelease) {
+void PressButton::attach(engine::Node* button, std::function<void(engine::Node*)> onRelease,
+                         std::function<bool()> enabled) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [button](engine::Touch* touch, engine::Event*) {
+    listener->onTouchBegan = [button, enabled](engine::Touch* touch, engine::Event*) {
+        if (enabled && !enabled()) return false;
         if (!isInside(button, touch->getLocation())) return false;
         SoundManager::playClickEffect();
         button->setScale(kPressedScale);

@@ -8,7 +8,10 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "hud/GameOption.h"
+#include "hud/MonsterInfoLayer.h"
+#include "hud/TowerInfoLayer.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/monsters/StandingMonster.h"
 
 namespace battle_test {
 namespace {
@@ -93,6 +96,80 @@ TEST_F(PlayerStateMenuTest, ANewInformationBarReplacesTheShownOneAtOnceAndSlides
     hud->removeTowerInfo();
     hud->removeTowerInfo();
     EXPECT_EQ(hud->getChildByTag(PlayerStateMenu::kTowerInfoTag), nullptr);
+}
+
+TEST_F(PlayerStateMenuTest, OptionsClosedDuringTheSlideOrTwiceLeaveNoFrozenPanelAndNoDimLayer) {
+    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+    auto* director = engine::Director::getInstance();
+    stepSeconds(0.5f);
+    tapPause();
+    stepSeconds(0.1f); // half way down
+    hud->removeGameOption();
+    hud->removeGameOption();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(director->isPaused()) << "the pending pause was cancelled";
+    EXPECT_EQ(hud->getChildByTag(PlayerStateMenu::kDimLayerTag), nullptr);
+    EXPECT_EQ(hud->getGameOption()->getPosition(), PlayerStateMenu::optionsHiddenPosition());
+
+    // Opened again, it comes all the way down, and a second pause tap changes nothing.
+    tapPause();
+    hud->addGameOption();
+    stepSeconds(0.25f);
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_EQ(hud->getGameOption()->getPosition(), Vec2(0, 0));
+    hud->removeGameOption();
+    hud->removeGameOption();
+    stepSeconds(0.25f);
+    EXPECT_EQ(hud->getGameOption()->getPosition(), PlayerStateMenu::optionsHiddenPosition());
+    tapPause();
+    stepSeconds(0.25f);
+    EXPECT_EQ(hud->getGameOption()->getPosition(), Vec2(0, 0)) << "a double close does not push it off screen";
+}
+
+TEST_F(PlayerStateMenuTest, OptionSwitchesWriteTheirSettingsAndActAtOnce) {
+    engine::UserDefault::getInstance()->setIntegerForKey("backmusic", 0);
+    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+    GameOption* options = hud->getGameOption();
+    EXPECT_TRUE(GameOption::isOff(options->getToggle(GameOption::kMusicTag)));
+    EXPECT_FALSE(GameOption::isOff(options->getToggle(GameOption::kEffectsTag)));
+    stepSeconds(0.5f);
+    tapPause();
+    stepSeconds(0.25f);
+    const auto tapToggle = [&](int tag) {
+        engine::Sprite* icon = options->getToggle(tag);
+        const Vec2 p =
+            icon->convertToWorldSpace(Vec2(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+        tap(p.x, p.y);
+    };
+    auto* store = engine::UserDefault::getInstance();
+    audio->calls.clear();
+    tapToggle(GameOption::kMusicTag);
+    EXPECT_EQ(store->getIntegerForKey("backmusic", -1), 1);
+    EXPECT_FALSE(GameOption::isOff(options->getToggle(GameOption::kMusicTag)));
+    tapToggle(GameOption::kMusicTag);
+    EXPECT_EQ(store->getIntegerForKey("backmusic", -1), 0);
+    EXPECT_EQ(audio->calls, (std::vector<std::string>{"resume", "pause"}));
+
+    tapToggle(GameOption::kEffectsTag);
+    EXPECT_EQ(store->getIntegerForKey("backeffect", -1), 0);
+    const size_t played = audio->effects.size();
+    tapToggle(GameOption::kVibrationTag);
+    EXPECT_EQ(audio->effects.size(), played) << "effects are off: no click";
+    EXPECT_EQ(store->getIntegerForKey("vibeffect", -1), 0);
+    tapToggle(GameOption::kEffectsTag);
+    EXPECT_EQ(store->getIntegerForKey("backeffect", -1), 1);
+    EXPECT_EQ(store->getIntegerForKey("backmusic", -1), 0) << "untouched";
+}
+
+TEST_F(PlayerStateMenuTest, TappedTowerAndMonsterBringTheirBars) {
+    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+    hud->showTowerInfo(3);
+    EXPECT_NE(dynamic_cast<TowerInfoLayer*>(hud->getChildByTag(PlayerStateMenu::kTowerInfoTag)), nullptr);
+    auto* monster = monster_testing::StandingMonster::make(Vec2(300, 300), 50, 0);
+    map->addChild(monster);
+    hud->showMonsterInfo(monster);
+    EXPECT_EQ(hud->getChildByTag(PlayerStateMenu::kTowerInfoTag), nullptr);
+    EXPECT_NE(dynamic_cast<MonsterInfoLayer*>(hud->getChildByTag(PlayerStateMenu::kMonsterInfoTag)), nullptr);
 }
 
 } // namespace

@@ -414,6 +414,33 @@ void BaseMap::disarmTouchModes() {
     if (touchLayer) touchLayer->removeAllListener();
 }
 
+void BaseMap::armTouchMode(TouchMode mode) {
+    if (touchLayer) touchLayer->arm(mode);
+}
+
+void BaseMap::touchModeUsed(TouchMode mode) {
+    PlayerStateMenu* hud = playerStateMenu.get();
+    if (!hud) return;
+    switch (mode) {
+    case TouchMode::Meteors:
+        hud->startStone();
+        break;
+    case TouchMode::Reinforcements:
+        hud->startParatrooper();
+        break;
+    case TouchMode::IceBomb:
+        hud->itemThrown(PlayerStateMenu::kIceBomb);
+        break;
+    case TouchMode::SphereBomb:
+        hud->itemThrown(PlayerStateMenu::kSphereBomb);
+        break;
+    }
+}
+
+engine::Node* BaseMap::getRoadMask() const {
+    return roadSprite;
+}
+
 // --- hero ---
 
 void BaseMap::initHero(Vec2 home) {

@@ -87,6 +87,9 @@ public:
     void closeInfoBars() override;
     void orderHeroMove() override;
     void disarmTouchModes() override;
+    void armTouchMode(TouchMode mode) override;
+    void touchModeUsed(TouchMode mode) override;
+    engine::Node* getRoadMask() const override;
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

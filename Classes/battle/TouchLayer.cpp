@@ -13,14 +13,19 @@
 #include "engine/assets/Animation.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "frame/HitDetectHelper.h"
 #include "frame/MyAnimation.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
+#include "projectiles/Dynamite.h"
+#include "projectiles/FireBall.h"
+#include "projectiles/Freeze.h"
 #include "towers/BaseTower.h"
 #include "units/SoldierStats.h"
 
@@ -308,4 +313,163 @@ void TouchLayer::removeRallyFlagTouchShield() {
 
 void TouchLayer::removeDynamiteTouchShield() {
     disarm(dynamiteListener);
+}
+
+// --- spell and item targeting ---
+
+namespace {
+// Where each meteor of a volley starts, from the touch point; it lands 320 lower. The first three always
+// fall, the next two with HELLFIRE.
+const Vec2 kMeteorStarts[] = {{-30, 300}, {0, 350}, {30, 280}, {30, 330}, {0, 290}};
+constexpr int kBaseMeteors = 3;
+constexpr int kHellfireMeteors = 2;
+constexpr int kCataclysmMeteors = 4;
+// What each reinforcement tier adds to the soldiers: hit points, force, armour.
+struct ReinforceBonus {
+    float hp, force, armour;
+};
+constexpr ReinforceBonus kReinforceBonus[] = {
+    {0, 0, 0}, {30, 5, 0}, {100, 5, 25}, {100, 20, 25}, {200, 27, 25}, {200, 27, 25},
+};
+} // namespace
+
+void TouchLayer::armListener(ListenerRef& slot, void (TouchLayer::*ended)(engine::Touch*, engine::Event*)) {
+    disarm(slot);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this, ended](engine::Touch* t, engine::Event* e) { (this->*ended)(t, e); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    slot = listener;
+}
+
+void TouchLayer::arm(TouchMode mode) {
+    switch (mode) {
+    case TouchMode::Meteors:
+        setFireBallTouchShield();
+        break;
+    case TouchMode::Reinforcements:
+        setSoldierTouchShield();
+        break;
+    case TouchMode::IceBomb:
+        setFreezeTouchShield();
+        break;
+    case TouchMode::SphereBomb:
+        setDynamiteTouchShield();
+        break;
+    }
+}
+
+void TouchLayer::setFireBallTouchShield() {
+    armListener(fireBallListener, &TouchLayer::onFireBallTouchEnded);
+}
+void TouchLayer::setSoldierTouchShield() {
+    armListener(soldierListener, &TouchLayer::onSoldierTouchEnded);
+}
+void TouchLayer::setFreezeTouchShield() {
+    armListener(freezeListener, &TouchLayer::onFreezeTouchEnded);
+}
+void TouchLayer::setDynamiteTouchShield() {
+    armListener(dynamiteListener, &TouchLayer::onDynamiteTouchEnded);
+}
+
+engine::Rect TouchLayer::visibleMapRect() const {
+    auto* director = engine::Director::getInstance();
+    const Vec2 origin = convertToNodeSpace(director->getVisibleOrigin());
+    const engine::Size size = director->getVisibleSize();
+    return engine::Rect(origin, size);
+}
+
+std::vector<Vec2> TouchLayer::meteorStarts(Vec2 p) const {
+    std::vector<Vec2> starts;
+    const int count =
+        kBaseMeteors + (star_upgrades::bought(FireBall::kHellfire, star_upgrades::kMeteor) ? kHellfireMeteors : 0);
+    for (int i = 0; i < count; ++i)
+        starts.push_back(p + kMeteorStarts[i]);
+    if (star_upgrades::bought(FireBall::kCataclysm, star_upgrades::kMeteor)) {
+        // The extra meteors land anywhere in the part of the map the player sees.
+        const engine::Rect view = visibleMapRect();
+        for (int i = 0; i < kCataclysmMeteors; ++i) {
+            const float x = view.origin.x + engine::Random::getInstance().nextFloat() * view.size.width;
+            const float y = view.origin.y + engine::Random::getInstance().nextFloat() * view.size.height;
+            starts.push_back(Vec2(x, y + FireBall::kFallHeight));
+        }
+    }
+    return starts;
+}
+
+void TouchLayer::onFireBallTouchEnded(engine::Touch* touch, engine::Event*) {
+    SoundManager::playFireballUnleash();
+    const Vec2 p = convertTouchToNodeSpace(touch);
+    for (const Vec2& start : meteorStarts(p)) {
+        FireBall* meteor = FireBall::create();
+        if (!meteor) continue;
+        addChild(meteor);
+        meteor->shoot(start);
+    }
+    if (TouchLayerHost* h = host()) h->touchModeUsed(TouchMode::Meteors);
+    removeFireBallTouchShield();
+}
+
+void TouchLayer::onFreezeTouchEnded(engine::Touch* touch, engine::Event*) {
+    engine::Node* map = getParent();
+    Freeze* freeze = Freeze::create();
+    if (map && freeze) {
+        SoundManager::playFreeze();
+        map->addChild(freeze);
+        freeze->shoot(convertTouchToNodeSpace(touch));
+        if (TouchLayerHost* h = host()) h->touchModeUsed(TouchMode::IceBomb);
+    }
+    removeFreezeTouchShield();
+}
+
+void TouchLayer::onDynamiteTouchEnded(engine::Touch* touch, engine::Event*) {
+    engine::Node* map = getParent();
+    Dynamite* dynamite = Dynamite::create();
+    if (map && dynamite) {
+        map->addChild(dynamite);
+        dynamite->shoot(convertTouchToNodeSpace(touch));
+        if (TouchLayerHost* h = host()) h->touchModeUsed(TouchMode::SphereBomb);
+    }
+    removeDynamiteTouchShield();
+}
+
+bool TouchLayer::isOnRoad(const engine::Touch* touch) const {
+    TouchLayerHost* h = host();
+    engine::Node* road = h ? h->getRoadMask() : nullptr;
+    return road && HitDetectHelper::hitTest(road, touch, 0, 0);
+}
+
+void TouchLayer::onSoldierTouchEnded(engine::Touch* touch, engine::Event*) {
+    const Vec2 p = convertTouchToNodeSpace(touch);
+    if (!isOnRoad(touch)) {
+        addWrongPlace(p);
+        return;
+    }
+    SoundManager::playReinforcement();
+    auto* mark = engine::Sprite::createWithSpriteFrameName(kConfirmFrame);
+    mark->setPosition(p);
+    addChild(mark);
+    mark->runAction(engine::Sequence::create(engine::FadeOut::create(kConfirmFadeTime), engine::RemoveSelf::create()));
+    dropReinforcements(p);
+    if (TouchLayerHost* h = host()) h->touchModeUsed(TouchMode::Reinforcements);
+    removeSoldierTouchShield();
+}
+
+bool TouchLayer::isArmed(TouchMode mode) const {
+    switch (mode) {
+    case TouchMode::Meteors:
+        return fireBallListener.get() != nullptr;
+    case TouchMode::Reinforcements:
+        return soldierListener.get() != nullptr;
+    case TouchMode::IceBomb:
+        return freezeListener.get() != nullptr;
+    case TouchMode::SphereBomb:
+        return dynamiteListener.get() != nullptr;
+    }
+    return false;
+}
+
+void TouchLayer::dropReinforcements(Vec2) {
+    // The reinforcement soldiers join with the soldier base.
 }

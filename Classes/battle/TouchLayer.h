@@ -5,6 +5,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
+#include <vector>
+
+#include "battle/TouchMode.h"
 #include "engine/scene/Layer.h"
 #include "towers/RallyHost.h"
 
@@ -71,6 +74,21 @@ public:
     // The flag mark of a placed rally point, and the red cross of a refused point (map points).
     void addRallyFlag(engine::Vec2 mapPoint);
     void addWrongPlace(engine::Vec2 mapPoint);
+    // Arms a spell or throw: the next touch on the map (wherever it is lifted) casts or throws it. The
+    // reinforcements land only on the road; elsewhere a red cross shows and the mode stays armed.
+    void arm(TouchMode mode);
+    void setFireBallTouchShield();
+    void setSoldierTouchShield();
+    void setFreezeTouchShield();
+    void setDynamiteTouchShield();
+    bool isArmed(TouchMode mode) const;
+    // Where the meteors of a volley cast at `p` start (each lands 320 lower): the fixed three, two more
+    // with HELLFIRE, four more with CATACLYSM landing anywhere in the visible part of the map.
+    std::vector<engine::Vec2> meteorStarts(engine::Vec2 p) const;
+    // The part of the map the window shows, in the layer's (the map's) points.
+    engine::Rect visibleMapRect() const;
+    // Whether a touch lies on an opaque pixel of the level's road mask.
+    bool isOnRoad(const engine::Touch* touch) const;
 
     // Disarms the meteor, freeze, reinforcement, rally and dynamite modes; the hero move and panning stay.
     void removeAllListener();
@@ -115,6 +133,14 @@ protected:
     // Unregisters an armed mode's listener and marks the mode as not armed; nothing when it is not armed.
     void disarm(ListenerRef& listener);
     void readReinforceLevel();
+    // Registers a swallowing listener that claims every touch and runs `ended` when it ends.
+    void armListener(ListenerRef& slot, void (TouchLayer::*ended)(engine::Touch*, engine::Event*));
+    void onFireBallTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onSoldierTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onFreezeTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onDynamiteTouchEnded(engine::Touch* touch, engine::Event* event);
+    // The two reinforcement soldiers at a road point, with the bonuses of the bought tier.
+    void dropReinforcements(engine::Vec2 mapPoint);
     static void buildRallyFlagAnimation();
 
     ListenerRef moveHeroListener;

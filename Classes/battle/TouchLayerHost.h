@@ -1,9 +1,19 @@
 #pragma once
 // What the battle's touch layer asks of the map it lies on: the map implements it, and the layer finds it
 // as its parent. A layer on any other parent has nobody to ask.
+#include "battle/TouchMode.h"
+
+namespace engine {
+class Node;
+}
+
 class TouchLayerHost {
 public:
     virtual ~TouchLayerHost() = default;
     // A plain tap on the map: close the information bars.
     virtual void closeInfoBars() = 0;
+    // An armed mode was used: the spell was cast (its recharge starts) or the item thrown (it is paid).
+    virtual void touchModeUsed(TouchMode mode) = 0;
+    // The level's road mask, whose opaque pixels are where reinforcements may land; null without one.
+    virtual engine::Node* getRoadMask() const = 0;
 };

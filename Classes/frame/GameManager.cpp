@@ -78,6 +78,11 @@ void GameManager::loseLife() {
     if (life > 0) --life;
 }
 
+void GameManager::gainLives(int amount) {
+    if (amount <= 0) return;
+    life = amount > std::numeric_limits<int>::max() - life ? std::numeric_limits<int>::max() : life + amount;
+}
+
 void GameManager::setWinCounter(int value) {
     if (value == 0)
         winCounter = 0;

@@ -74,6 +74,8 @@ public:
     bool spend(int amount);
     // A monster reached the exit: one life less, never below zero.
     void loseLife();
+    // Lives from an item; negative amounts are ignored and the sum saturates.
+    void gainLives(int amount);
 
     int slotNumber = 0;
     int currentLevel = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // What the battle HUD asks of the battle it is bound to (the spell buttons, the hero portrait and skill):
 // the battle map implements it. The HUD holds it weakly, so it reads as null once the battle is gone.
+#include "battle/TouchMode.h"
+
 class HudHost {
 public:
     virtual ~HudHost() = default;
@@ -8,4 +10,6 @@ public:
     virtual void orderHeroMove() = 0;
     // Ends every armed one-shot touch mode (spells, reinforcements, rally placement).
     virtual void disarmTouchModes() = 0;
+    // Arms one spell or throw: the next touch on the map casts or throws it.
+    virtual void armTouchMode(TouchMode mode) = 0;
 };

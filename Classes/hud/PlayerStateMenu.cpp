@@ -1,5 +1,6 @@
 #include "hud/PlayerStateMenu.h"
 
+#include <algorithm>
 #include <new>
 
 #include "engine/actions/InstantActions.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefVector.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -27,6 +29,7 @@
 #include "hud/PressButton.h"
 #include "hud/TouchShield.h"
 #include "hud/TowerInfoLayer.h"
+#include "monsters/BaseMonster.h"
 
 using engine::Vec2;
 
@@ -79,6 +82,8 @@ bool PlayerStateMenu::init() {
     frozenOverlayShown = false;
     buildLayout();
     addPauseListener();
+    addSpellListeners();
+    addBackpackListeners();
     return true;
 }
 
@@ -154,7 +159,7 @@ void PlayerStateMenu::buildLayout() {
         const engine::Size iconSize = icon->getContentSize();
         engine::Label* countLabel = makeLabel(engine::formatString("%d", count));
         countLabel->setPosition(Vec2(iconSize.width / 4 * 3, iconSize.height / 4));
-        icon->addChild(countLabel, 0, 101);
+        icon->addChild(countLabel, 0, kItemCountTag);
         backpackItems[i] = icon;
     }
 
@@ -225,10 +230,6 @@ void PlayerStateMenu::setGold(int gold) {
 
 void PlayerStateMenu::setWave(int wave, int total) {
     waveLabel->setString(engine::formatString("WAVE %d/%d", wave, total));
-}
-
-void PlayerStateMenu::startProgressTimers() {
-    // The meteor and reinforcement recharges arrive with the spell buttons; until then both stay spent.
 }
 
 // --- options panel ---
@@ -331,4 +332,286 @@ void PlayerStateMenu::removeMonsterInfo() {
 
 void PlayerStateMenu::removeHeroInfo() {
     removeChildByTag(kHeroInfoTag, true);
+}
+
+// --- spells ---
+
+namespace {
+constexpr const char* kActive = "active";
+constexpr const char* kStoneIdle = "power_portrait_fireball_0001.png";
+constexpr const char* kStoneArmed = "power_portrait_fireball_0002.png";
+constexpr const char* kParatrooperIdle = "power_portrait_reinforcement_0001.png";
+constexpr const char* kParatrooperArmed = "power_portrait_reinforcement_0002.png";
+} // namespace
+
+void PlayerStateMenu::startProgressTimers() {
+    restartRecharge(Spell::Stone);
+    restartRecharge(Spell::Paratrooper);
+}
+
+void PlayerStateMenu::restartRecharge(Spell spell) {
+    if (spell == Spell::Stone) {
+        stoneReady = false;
+        stoneElapsed = 0;
+        stoneTimer->setPercentage(100);
+        unschedule(&PlayerStateMenu::updateStoneProgress);
+        schedule(&PlayerStateMenu::updateStoneProgress);
+    } else {
+        paratrooperReady = false;
+        paratrooperElapsed = 0;
+        paratrooperTimer->setPercentage(100);
+        unschedule(&PlayerStateMenu::updateParatrooperProgress);
+        schedule(&PlayerStateMenu::updateParatrooperProgress);
+    }
+}
+
+bool PlayerStateMenu::stepRecharge(Spell spell, float dt) {
+    const bool stone = spell == Spell::Stone;
+    double& elapsed = stone ? stoneElapsed : paratrooperElapsed;
+    // Summed in double precision: 40 s of 1/60 s steps is exactly 2400 frames.
+    elapsed += dt;
+    const double left = 100.0 - (stone ? kStoneRate : kParatrooperRate) * elapsed;
+    (stone ? stoneTimer : paratrooperTimer)->setPercentage(static_cast<float>(std::max(0.0, left)));
+    return left <= 1e-3;
+}
+
+void PlayerStateMenu::updateStoneProgress(float dt) {
+    if (!stepRecharge(Spell::Stone, dt)) return;
+    unschedule(&PlayerStateMenu::updateStoneProgress);
+    stoneReady = true;
+}
+
+void PlayerStateMenu::updateParatrooperProgress(float dt) {
+    if (!stepRecharge(Spell::Paratrooper, dt)) return;
+    unschedule(&PlayerStateMenu::updateParatrooperProgress);
+    paratrooperReady = true;
+}
+
+void PlayerStateMenu::startStone() {
+    resetSpellButton(Spell::Stone);
+    restartRecharge(Spell::Stone);
+}
+
+void PlayerStateMenu::startParatrooper() {
+    resetSpellButton(Spell::Paratrooper);
+    restartRecharge(Spell::Paratrooper);
+}
+
+void PlayerStateMenu::resetSpellButton(Spell spell) {
+    engine::Sprite* button = spell == Spell::Stone ? stoneButton : paratrooperButton;
+    button->setSpriteFrame(spell == Spell::Stone ? kStoneIdle : kParatrooperIdle);
+    button->setName(kInactive);
+}
+
+bool PlayerStateMenu::inputBlocked() const {
+    return engine::Director::getInstance()->isPaused() || optionsOpen;
+}
+
+void PlayerStateMenu::addSpellListeners() {
+    for (Spell spell : {Spell::Stone, Spell::Paratrooper}) {
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this, spell](engine::Touch* touch, engine::Event*) {
+            return onSpellTouch(spell, touch);
+        };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+            listener, spell == Spell::Stone ? stoneButton : paratrooperButton);
+    }
+}
+
+bool PlayerStateMenu::onSpellTouch(Spell spell, const engine::Touch* touch) {
+    const bool stone = spell == Spell::Stone;
+    engine::Sprite* button = stone ? stoneButton : paratrooperButton;
+    if (!PressButton::isInside(button, touch->getLocation())) return false;
+    // A recharging spell, or any spell while paused, takes the touch and does nothing.
+    if (inputBlocked() || !isSpellReady(spell)) return true;
+    HudHost* battle = host.get();
+    if (battle) battle->disarmTouchModes();
+    if (button->getName() != kActive) {
+        button->setSpriteFrame(stone ? kStoneArmed : kParatrooperArmed);
+        button->setName(kActive);
+        resetSpellButton(stone ? Spell::Paratrooper : Spell::Stone);
+        resetBackpackButton();
+        if (battle) battle->armTouchMode(stone ? TouchMode::Meteors : TouchMode::Reinforcements);
+    } else {
+        resetSpellButton(spell);
+    }
+    return true;
+}
+
+// --- backpack ---
+
+void PlayerStateMenu::addBackpackListeners() {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    // Taps on the open panel between the icons go nowhere.
+    auto* panel = engine::EventListenerTouchOneByOne::create();
+    panel->setSwallowTouches(true);
+    panel->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return backpackPanel->isVisible() && PressButton::isInside(backpackPanel, touch->getLocation());
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(panel, backpackPanel);
+
+    auto* button = engine::EventListenerTouchOneByOne::create();
+    button->setSwallowTouches(true);
+    button->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onBackpackButtonTouch(touch); };
+    dispatcher->addEventListenerWithSceneGraphPriority(button, backpackButton);
+
+    for (int i = 0; i < kItemCount; ++i) {
+        auto* item = engine::EventListenerTouchOneByOne::create();
+        item->setSwallowTouches(true);
+        item->onTouchBegan = [this, i](engine::Touch* touch, engine::Event*) { return onItemTouch(i, touch); };
+        dispatcher->addEventListenerWithSceneGraphPriority(item, backpackItems[i]);
+    }
+}
+
+bool PlayerStateMenu::onBackpackButtonTouch(const engine::Touch* touch) {
+    if (!PressButton::isInside(backpackButton, touch->getLocation())) return false;
+    if (inputBlocked()) return true;
+    if (backpackButton->getName() != kActive) {
+        removeInfoBars();
+        if (HudHost* battle = host.get()) battle->disarmTouchModes();
+        backpackButton->setSpriteFrame("power_portrait_backpack_0002.png");
+        backpackButton->setName(kActive);
+        backpackPanel->setVisible(true);
+        if (stoneButton->getName() == kActive || paratrooperButton->getName() == kActive) {
+            resetSpellButton(Spell::Stone);
+            resetSpellButton(Spell::Paratrooper);
+        }
+        return true;
+    }
+    // Closing lets the same touch go on to whatever lies below the button.
+    resetBackpackButton();
+    return false;
+}
+
+int PlayerStateMenu::itemCount(int index) const {
+    if (index < 0 || index >= kItemCount) return 0;
+    return StoredCounts::read(backpackItems[index]->getName(), 0, StoredCounts::kMaxItems);
+}
+
+void PlayerStateMenu::storeItemCount(int index, int count) {
+    count = std::clamp(count, 0, StoredCounts::kMaxItems);
+    engine::Sprite* icon = backpackItems[index];
+    engine::UserDefault::getInstance()->setIntegerForKey(icon->getName(), count);
+    if (auto* label = dynamic_cast<engine::Label*>(icon->getChildByTag(kItemCountTag)))
+        label->setString(engine::formatString("%d", count));
+    if (count == 0) icon->setSpriteFrame(engine::formatString("backPack_icons_off_00%02d.png", index + 1));
+}
+
+bool PlayerStateMenu::isThrownItem(int index) {
+    return index == kSphereBomb || index == kIceBomb;
+}
+
+bool PlayerStateMenu::onItemTouch(int index, const engine::Touch* touch) {
+    engine::Sprite* icon = backpackItems[index];
+    if (!backpackPanel->isVisible() || !PressButton::isInside(icon, touch->getLocation())) return false;
+    if (inputBlocked()) return true;
+    const int count = itemCount(index);
+    if (count >= 1) {
+        // A throw is paid when it leaves the hand (itemThrown): a cancelled throw keeps the item.
+        if (!isThrownItem(index)) storeItemCount(index, count - 1);
+        shopSkill(index);
+    } else {
+        storeItemCount(index, 0);
+    }
+    resetBackpackButton();
+    return true;
+}
+
+void PlayerStateMenu::itemThrown(int index) {
+    if (!isThrownItem(index)) return;
+    storeItemCount(index, itemCount(index) - 1);
+}
+
+void PlayerStateMenu::shopSkill(int index) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float W = win.width, H = win.height;
+    HudHost* battle = host.get();
+    switch (index) {
+    case kNuclearBomb: {
+        auto* plane = engine::Sprite::createWithSpriteFrameName("atomicBomb_plane.png");
+        plane->setPosition(Vec2(0, H / 3 * 2));
+        addChild(plane);
+        plane->runAction(
+            engine::Sequence::create(engine::MoveBy::create(kPlaneTime, Vec2(W, 0)), engine::RemoveSelf::create()));
+        auto* bomb = engine::Sprite::createWithSpriteFrameName("atomicBomb_bomb.png");
+        bomb->setPosition(Vec2(W / 2, H / 3 * 2 - 30));
+        addChild(bomb);
+        bomb->setVisible(false);
+        // The monsters are cleared by the HUD, which outlives the bomb's removal.
+        bomb->runAction(engine::Sequence::create(engine::DelayTime::create(kBombDelay), engine::Show::create(),
+                                                 engine::MoveBy::create(kBombFallTime, Vec2(0, -kBombFall)),
+                                                 engine::CallFunc::create([this] { clearMonsters(); }),
+                                                 engine::RemoveSelf::create()));
+        break;
+    }
+    case kIceRod:
+        frozenMonsters();
+        break;
+    case kSphereBomb:
+    case kIceBomb:
+        if (battle) {
+            battle->disarmTouchModes();
+            battle->armTouchMode(index == kSphereBomb ? TouchMode::SphereBomb : TouchMode::IceBomb);
+        }
+        break;
+    case kHeartGlass:
+        SoundManager::playHearts();
+        GameManager::getInstance()->gainLives(kHeartGlassLives);
+        break;
+    case kGolds:
+        SoundManager::playCash();
+        GameManager::getInstance()->earn(kGoldsGold);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerStateMenu::clearMonsters() {
+    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    for (BaseMonster* monster : monsters)
+        if (monster) monster->explosion();
+}
+
+void PlayerStateMenu::removeFrostFrame() {
+    for (int tag = kFrostFirstTag; tag <= kFrostLastTag; ++tag)
+        removeChildByTag(tag, true);
+    frozenOverlayShown = false;
+}
+
+void PlayerStateMenu::frozenMonsters() {
+    if (frozenOverlayShown) {
+        unschedule(&PlayerStateMenu::reFrozenMonsters);
+        removeFrostFrame();
+    }
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    struct Corner {
+        bool flipX, flipY;
+        Vec2 anchor, position;
+    };
+    const Corner corners[] = {
+        {false, false, Vec2(1, 1), Vec2(win.width, win.height)},
+        {false, true, Vec2(1, 0), Vec2(win.width, 0)},
+        {true, true, Vec2(0, 0), Vec2(0, 0)},
+        {true, false, Vec2(0, 1), Vec2(0, win.height)},
+    };
+    int tag = kFrostFirstTag;
+    for (const Corner& c : corners) {
+        auto* corner = engine::Sprite::createWithSpriteFrameName("freeze_gfx_corner.png");
+        corner->setFlippedX(c.flipX);
+        corner->setFlippedY(c.flipY);
+        corner->setAnchorPoint(c.anchor);
+        corner->setPosition(c.position);
+        addChild(corner, 0, tag++);
+    }
+    frozenOverlayShown = true;
+    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    for (BaseMonster* monster : monsters)
+        if (monster) monster->frozen();
+    scheduleOnce(&PlayerStateMenu::reFrozenMonsters, BaseMonster::kFreezeTime);
+}
+
+void PlayerStateMenu::reFrozenMonsters(float) {
+    removeFrostFrame();
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class EventListenerTouchOneByOne;
+class Touch;
 class Label;
 class ProgressTimer;
 class Sprite;
@@ -35,6 +36,26 @@ public:
     static constexpr int kFailureZ = 99;
     static constexpr int kVictoryZ = 999;
     static constexpr int kItemCount = 6;
+    // The backpack items, by the shop's index.
+    static constexpr int kNuclearBomb = 0;
+    static constexpr int kIceRod = 1;
+    static constexpr int kSphereBomb = 2;
+    static constexpr int kIceBomb = 3;
+    static constexpr int kHeartGlass = 4;
+    static constexpr int kGolds = 5;
+    static constexpr int kItemCountTag = 101;
+    static constexpr int kFrostFirstTag = 301;
+    static constexpr int kFrostLastTag = 304;
+    static constexpr int kHeartGlassLives = 5;
+    static constexpr int kGoldsGold = 500;
+    static constexpr float kPlaneTime = 2.0f;
+    static constexpr float kBombDelay = 1.0f;
+    static constexpr float kBombFallTime = 0.5f;
+    static constexpr float kBombFall = 300;
+    // Recharge of the spells, in percentage points a second: 40 s and 50 s from 100 to 0.
+    static constexpr float kStoneRate = 2.5f;
+    static constexpr float kParatrooperRate = 2.0f;
+    enum class Spell { Stone, Paratrooper };
     // How far the background, pause button and portrait wait out of place until the battle starts.
     static constexpr float kSlide = 100;
     static constexpr float kSlideTime = 0.2f;
@@ -64,6 +85,23 @@ public:
 
     // The spells' recharge starts when the battle starts.
     void startProgressTimers();
+    // The touch layer cast the spell: not ready, idle look, recharging from 100 %.
+    void startStone();
+    void startParatrooper();
+    void updateStoneProgress(float dt);
+    void updateParatrooperProgress(float dt);
+    bool isSpellReady(Spell spell) const { return spell == Spell::Stone ? stoneReady : paratrooperReady; }
+
+    // --- backpack ---
+    // One item's effect (0 to 5; anything else does nothing).
+    void shopSkill(int index);
+    void clearMonsters();
+    void frozenMonsters();
+    void reFrozenMonsters(float dt);
+    // A thrown item (sphere or ice bomb) left the hand: one is paid now.
+    void itemThrown(int index);
+    // The stored count of an item, never below 0.
+    int itemCount(int index) const;
 
     // Information bars: at most one is shown, with tag 1001, 1002 or 1003, resting at (620, 50).
     void showTowerInfo(int towerType);
@@ -80,6 +118,16 @@ public:
     engine::Sprite* getPauseButton() const { return pauseButton; }
     engine::Sprite* getHudBackground() const { return hudBackground; }
     GameOption* getGameOption() const { return gameOption; }
+    engine::Sprite* getStoneButton() const { return stoneButton; }
+    engine::Sprite* getParatrooperButton() const { return paratrooperButton; }
+    engine::ProgressTimer* getStoneTimer() const { return stoneTimer; }
+    engine::ProgressTimer* getParatrooperTimer() const { return paratrooperTimer; }
+    engine::Sprite* getBackpackButton() const { return backpackButton; }
+    engine::Sprite* getBackpackPanel() const { return backpackPanel; }
+    engine::Sprite* getBackpackItem(int index) const {
+        return index >= 0 && index < kItemCount ? backpackItems[index] : nullptr;
+    }
+    bool isFrostShown() const { return frozenOverlayShown; }
     const std::string& getChosenHeroName() const { return chosenHeroName; }
 
     // The battle the HUD is bound to; not owning, null once the battle is gone.
@@ -95,6 +143,21 @@ protected:
     void readChosenHero();
     void addPauseListener();
     void resetBackpackButton();
+    void addSpellListeners();
+    void addBackpackListeners();
+    bool onSpellTouch(Spell spell, const engine::Touch* touch);
+    bool onBackpackButtonTouch(const engine::Touch* touch);
+    bool onItemTouch(int index, const engine::Touch* touch);
+    void resetSpellButton(Spell spell);
+    // Recharging from 100 % again, on a fresh per-frame step.
+    void restartRecharge(Spell spell);
+    // One recharge step; true when the spell has become ready.
+    bool stepRecharge(Spell spell, float dt);
+    // HUD controls do nothing while the engine is paused or the options panel is up.
+    bool inputBlocked() const;
+    void storeItemCount(int index, int count);
+    void removeFrostFrame();
+    static bool isThrownItem(int index);
     void removeInfoBars();
 
     engine::Sprite* heroPortrait = nullptr;
@@ -129,5 +192,8 @@ protected:
     GameOption* gameOption = nullptr;
     bool skillButtonOut = false;
     bool optionsOpen = false;
+    // Running time of each recharge, summed in double precision.
+    double stoneElapsed = 0;
+    double paratrooperElapsed = 0;
     engine::WeakPtr<HudHost> host;
 };

@@ -27,6 +27,8 @@
 #include "projectiles/FireBall.h"
 #include "projectiles/Freeze.h"
 #include "towers/BaseTower.h"
+#include "units/ReinforceSoldier1.h"
+#include "units/ReinforceSoldier2.h"
 #include "units/SoldierStats.h"
 
 using engine::Vec2;
@@ -324,13 +326,6 @@ const Vec2 kMeteorStarts[] = {{-30, 300}, {0, 350}, {30, 280}, {30, 330}, {0, 29
 constexpr int kBaseMeteors = 3;
 constexpr int kHellfireMeteors = 2;
 constexpr int kCataclysmMeteors = 4;
-// What each reinforcement tier adds to the soldiers: hit points, force, armour.
-struct ReinforceBonus {
-    float hp, force, armour;
-};
-constexpr ReinforceBonus kReinforceBonus[] = {
-    {0, 0, 0}, {30, 5, 0}, {100, 5, 25}, {100, 20, 25}, {200, 27, 25}, {200, 27, 25},
-};
 } // namespace
 
 void TouchLayer::armListener(ListenerRef& slot, void (TouchLayer::*ended)(engine::Touch*, engine::Event*)) {
@@ -470,6 +465,14 @@ bool TouchLayer::isArmed(TouchMode mode) const {
     return false;
 }
 
-void TouchLayer::dropReinforcements(Vec2) {
-    // The reinforcement soldiers join with the soldier base.
+void TouchLayer::dropReinforcements(Vec2 p) {
+    engine::Node* map = getParent();
+    if (!map) return;
+    ReinforceSoldier* pair[] = {ReinforceSoldier1::createReinforceSoldier(p + Vec2(15, 20), "unit"),
+                                ReinforceSoldier2::createReinforceSoldier(p + Vec2(-15, 20), "unit")};
+    for (ReinforceSoldier* soldier : pair) {
+        if (!soldier) continue;
+        soldier->applyTier(reinforceLevel);
+        map->addChild(soldier);
+    }
 }

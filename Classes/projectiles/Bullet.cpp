@@ -35,6 +35,7 @@ void Bullet::setPicture(const char* frame) {
 
 engine::Vec2 Bullet::mapPosition() const {
     engine::Vec2 at = getPosition();
+    if (flyingOnMap) return at;
     if (const engine::Node* parent = getParent()) at = at + parent->getPosition();
     return at;
 }

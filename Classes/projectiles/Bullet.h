@@ -27,8 +27,9 @@ public:
 
     engine::Sprite* getSprite() const { return sprite; }
 
-    // Own position plus the parent's.
+    // Own position plus the parent's; its own position alone for one flying on the map itself.
     engine::Vec2 mapPosition() const;
+    void setFlyingOnMap(bool value) { flyingOnMap = value; }
     // Where the projectile hits: from its map position, the size of its picture. The picture is centred on
     // that position, so the rectangle lies up and to the right of what is drawn, and turns are ignored.
     engine::Rect hitRect() const;
@@ -51,6 +52,7 @@ protected:
     void resolvePhysicalHit(float armourFactor, const char* missFrame);
 
     int maxForce = 0;
+    bool flyingOnMap = false;
     int bulletScope = 0;
     int bulletType = 0;
     engine::RefPtr<engine::Spawn> bulletAction;

@@ -128,7 +128,7 @@ protected:
     // The fight is over without this soldier's death: the clock stops and a living soldier walks back.
     void endFight();
     // Hit points 0: the soldier stops everything, lets its monster go, plays its death and fades out.
-    void die();
+    virtual void die();
     void showHp();
     // The life bar's background at `heightFactor` of the body's height.
     void buildHpBar(float heightFactor);

@@ -192,6 +192,13 @@ TEST_F(SpellsAndBackpackTest, ReinforcementsOffTheRoadShowACrossAndStayArmed) {
     tapMap(road);
     EXPECT_FALSE(map->getTouchLayer()->isArmed(TouchMode::Reinforcements));
     EXPECT_FALSE(hud->isSpellReady(Spell::Paratrooper));
+    const auto first = engine::SceneDump::findByClass(map, "ReinforceSoldier1");
+    const auto second = engine::SceneDump::findByClass(map, "ReinforceSoldier2");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0]->getPosition(), road + Vec2(15, 20));
+    EXPECT_EQ(second[0]->getPosition(), road + Vec2(-15, 20));
+    EXPECT_EQ(first[0]->getParent(), map);
 }
 
 TEST_F(SpellsAndBackpackTest, ArmingOneSpellDisarmsTheOtherAndASecondTapDisarms) {

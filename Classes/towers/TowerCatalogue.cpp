@@ -7,6 +7,7 @@
 #include "frame/StarUpgrades.h"
 #include "towers/BaseBarracksTower.h"
 #include "towers/CossbowHunterTower.h"
+#include "towers/EarthquakeTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
@@ -64,7 +65,7 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kArtilleryLvl3, R, 3, 200, 250, 0,   40, 3.0f, 320, 0,   230, 0,   -1,             kEarthquake,    kMechs,  0,  2,
      nullptr, 0, "HOWITZER", make<SimpleArtilleryTowerlvl3>},
     {kEarthquake,    R, 0, 220, 250, 0,   60, 2.5f, 550, 0,   0,   0,   -1,             -1,             -1,      27, 3,
-     nullptr, 0, "DWAARP",       nullptr},
+     nullptr, 0, "DWAARP",       make<EarthquakeTower>},
     {kMechs,         R, 0, 220, 250, 0,   0,  0.0f, 550, 0,   0,   0,   -1,             -1,             -1,      28, 4,
      nullptr, 0, "MECH",         nullptr},
     {kBarracksLvl1,  B, 1, 160, 0,   0,   0,  0.0f, 100, 0,   100, 0,   kBarracksLvl2,  -1,             -1,      0,  0,

@@ -80,8 +80,8 @@ TEST_F(TowerCatalogueTest, RangesAndPricesFollowTheirLinesStarUpgrades) {
     EXPECT_EQ(tower_catalogue::buildPriceOf(mage), 245);
 }
 
-TEST_F(TowerCatalogueTest, KindsWithoutAClassBuildNothingAndTheMapGatesTheSteps) {
-    EXPECT_EQ(tower_catalogue::create(kEarthquake), nullptr);
+TEST_F(TowerCatalogueTest, KindsOutsideTheCatalogueBuildNothingAndTheMapGatesTheSteps) {
+    EXPECT_EQ(tower_catalogue::create(kTowerTypeCount), nullptr);
     EXPECT_EQ(tower_catalogue::create(-1), nullptr);
     BaseTower* archer = tower_catalogue::create(kArcherLvl2);
     ASSERT_NE(archer, nullptr);

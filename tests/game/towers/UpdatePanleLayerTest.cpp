@@ -7,6 +7,7 @@
 #include "tests/game/towers/TowerFixture.h"
 #include "towers/BaseBuildIcon.h"
 #include "towers/Circle.h"
+#include "towers/EarthquakeTower.h"
 #include "towers/SellIcon.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
@@ -146,7 +147,7 @@ TEST_F(TowerPanelTest, ALevelOneSaleRefundsHalfOfWhatItCost) {
     }
 }
 
-TEST_F(TowerPanelTest, SpecialisationsShowTheTowersPriceAndBuildNothingUntilTheirLinesExist) {
+TEST_F(TowerPanelTest, SpecialisationsShowTheTowersPriceAndBuildTheChosenKind) {
     place(SimpleArtilleryTowerlvl3::create());
     auto* panel = openPanel<UpdatePanleLayer2>();
     ASSERT_NE(panel, nullptr);
@@ -155,9 +156,9 @@ TEST_F(TowerPanelTest, SpecialisationsShowTheTowersPriceAndBuildNothingUntilThei
     EXPECT_FLOAT_EQ(panel->getNextRangeCircle()->getScale(), 240.0f / 160.0f);
     tapNode(panel->getUpdateIcon1());
     tapNode(panel->getUpdateIcon1());
-    EXPECT_NE(dynamic_cast<SimpleArtilleryTowerlvl3*>(towerOn(spot)), nullptr);
-    EXPECT_EQ(gold(), 1000);
-    EXPECT_TRUE(logContains("tower cannot be built yet"));
+    EXPECT_NE(dynamic_cast<EarthquakeTower*>(towerOn(spot)), nullptr);
+    EXPECT_EQ(gold(), 1000 - 230);
+    EXPECT_FALSE(logContains("tower cannot be built yet"));
 }
 
 TEST_F(TowerPanelTest, ALockedSpecialisationShowsItsLockAndTakesNoTouch) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "frame/StarUpgrades.h"
+#include "towers/ArchMageTower.h"
 #include "towers/BaseBarracksTower.h"
 #include "towers/CossbowHunterTower.h"
 #include "towers/EarthquakeTower.h"
@@ -85,7 +86,7 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kMageLvl3,      M, 3, 200, 250, 0,   60, 2.0f, 500, 450, 230, 200, -1,             kNecromancer,   kArchMage, 0, 2,
      nullptr, 0, "WIZARD", make<SimpleMageTowerlvl3>},
     {kArchMage,      M, 4, 220, 270, 0,   80, 2.0f, 730, 650, 0,   0,   -1,             -1,             -1,      22, 4,
-     nullptr, 0, "ARCHMAGE",     nullptr},
+     nullptr, 0, "ARCHMAGE",     make<ArchMageTower>},
     {kNecromancer,   M, 5, 220, 270, 0,   80, 2.0f, 730, 650, 0,   0,   -1,             -1,             -1,      21, 3,
      nullptr, 0, "NECROMANCER",  nullptr},
 };

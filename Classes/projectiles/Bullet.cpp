@@ -76,7 +76,7 @@ void Bullet::fly() {
 void Bullet::resolvePhysicalHit(float armourFactor, const char* missFrame) {
     if (BaseMonster* monster = firstMonsterHit()) {
         Hit hit;
-        hit.damage = static_cast<float>(maxForce + archerBonus());
+        hit.damage = static_cast<float>(maxForce + (takesArcherUpgrades ? archerBonus() : 0));
         hit.kind = HitKind::Physical;
         hit.armourFactor = armourFactor;
         monster->takeHit(hit);

@@ -30,6 +30,9 @@ public:
     // Own position plus the parent's; its own position alone for one flying on the map itself.
     engine::Vec2 mapPosition() const;
     void setFlyingOnMap(bool value) { flyingOnMap = value; }
+    // Whether the archers' star upgrades add to this projectile's physical hit (tower arrows and axes do,
+    // a reinforcement soldier's arrow does not).
+    void setTakesArcherUpgrades(bool value) { takesArcherUpgrades = value; }
     // Where the projectile hits: from its map position, the size of its picture. The picture is centred on
     // that position, so the rectangle lies up and to the right of what is drawn, and turns are ignored.
     engine::Rect hitRect() const;
@@ -53,6 +56,7 @@ protected:
 
     int maxForce = 0;
     bool flyingOnMap = false;
+    bool takesArcherUpgrades = true;
     int bulletScope = 0;
     int bulletType = 0;
     engine::RefPtr<engine::Spawn> bulletAction;

@@ -116,6 +116,7 @@ Bullet* ReinforceSoldier::soldierArrow() {
     if (!arrow) return nullptr;
     arrow->setRotation(90);
     arrow->setMaxForce(static_cast<int>(force - 5));
+    arrow->setTakesArcherUpgrades(false);
     return arrow;
 }
 

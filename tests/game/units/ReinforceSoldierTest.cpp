@@ -6,6 +6,7 @@
 #include "engine/scene/SceneDump.h"
 #include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
+#include "frame/StarUpgrades.h"
 #include "tests/game/towers/TowerFixture.h"
 #include "units/ReinforceSoldier1.h"
 #include "units/ReinforceSoldier2.h"
@@ -60,13 +61,14 @@ TEST_F(ReinforceSoldierTest, FightsTheMonsterItMeetsAndWalksBackAfterTheKill) {
 }
 
 TEST_F(ReinforceSoldierTest, TopTierShootsBetween50And160AndNeverPullsAFlyerIntoMelee) {
+    buyUpgrade(3, star_upgrades::kArchers);
     ReinforceSoldier* s = drop(Vec2(300, 200), 5);
     BaseMonster* edge = addMonster(Vec2(300 + 160, 200), 500, 0);
     BaseMonster* flyer = addMonster(Vec2(300, 200 + 100), 500, 0);
     flyer->setAttackBySoldier(false);
     stepSeconds(1.1f + 1.0f + 0.6f); // search, the bow's first tick, the flight
     EXPECT_FLOAT_EQ(edge->getCurrHp(), 500) << "160 away is out of the bow's window";
-    EXPECT_FLOAT_EQ(flyer->getCurrHp(), 500 - 32) << "force 37 - 5";
+    EXPECT_FLOAT_EQ(flyer->getCurrHp(), 500 - 32) << "force 37 - 5, whatever the archers' upgrades";
     // The flyer comes close: it is still shot, never held.
     flyer->body->setPosition(Vec2(300, 230));
     stepSeconds(3);

@@ -80,6 +80,7 @@ std::string usage() {
            "  --headless          no window: fixed time step, 60 frames unless --frames or --seconds\n"
            "  --dt SECONDS        time step (default 1/60)\n"
            "  --draw-every-frame  draw every frame offscreen (else only the frames captured)\n"
+           "\n"
            "  --help              this text\n";
 }
 

@@ -20,7 +20,7 @@ public:
     }
 };
 
-TEST(DesktopHostNoDisplay, SaysSoAndPointsAtHeadless) {
+TEST(DesktopHostNoDisplay, SaysSoAndPointsAtAVirtualDisplayAndHeadless) {
     // No display of any kind: SDL would fall back to an invisible driver, which is no window either.
     const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     std::vector<std::pair<std::string, std::string>> saved;
@@ -37,6 +37,7 @@ TEST(DesktopHostNoDisplay, SaysSoAndPointsAtHeadless) {
         setenv(name.c_str(), value.c_str(), 1);
     EXPECT_EQ(rc, 1);
     EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    EXPECT_NE(err.find("xvfb-run"), std::string::npos) << err;
     EXPECT_EQ(app.launches, 0) << "the game is not launched";
 }
 

@@ -92,6 +92,37 @@ TEST(CommandLineTest, FlagsParseAndBadValuesAreNamed) {
     }
 }
 
+// --help names every flag once, under the one heading that says where it works.
+TEST(CommandLineTest, HelpSaysWhereEachFlagWorks) {
+    const std::string text = host::usage();
+    const size_t both = text.find("In a window and headless alike:");
+    const size_t window = text.find("Only in a window:");
+    const size_t headless = text.find("Only headless:");
+    ASSERT_NE(both, std::string::npos) << text;
+    ASSERT_NE(window, std::string::npos) << text;
+    ASSERT_NE(headless, std::string::npos) << text;
+    ASSERT_LT(both, window);
+    ASSERT_LT(window, headless);
+    const auto section = [&](const std::string& flag) {
+        const size_t at = text.find("  " + flag + " ");
+        if (at == std::string::npos || text.find("  " + flag + " ", at + 1) != std::string::npos) return -1;
+        return at > headless ? 2 : at > window ? 1 : at > both ? 0 : -1;
+    };
+    for (const char* flag : {"--battle", "--slot", "--frames", "--seconds", "--script", "--dump-scene", "--screenshot",
+                             "--audio-log", "--seed", "--mute", "--assets", "--settings"})
+        EXPECT_EQ(section(flag), 0) << flag;
+    for (const char* flag : {"--windowed", "--fullscreen"})
+        EXPECT_EQ(section(flag), 1) << flag;
+    for (const char* flag : {"--headless", "--dt", "--draw-every-frame"})
+        EXPECT_EQ(section(flag), 2) << flag;
+    EXPECT_NE(text.find("xvfb-run"), std::string::npos) << text;
+    host::Options o;
+    std::string error;
+    ASSERT_TRUE(host::parseCommandLine({"--audio-log", "sounds.txt"}, o, error)) << error;
+    EXPECT_EQ(o.audioLogFile, "sounds.txt");
+    EXPECT_FALSE(host::parseCommandLine({"--audio-log"}, o, error));
+}
+
 TEST(CommandLineTest, FrameCountComesFromFramesOrSecondsWithinTheCap) {
     struct Case {
         std::vector<std::string> args;

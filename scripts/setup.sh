@@ -12,7 +12,6 @@ while read -r pkg; do
   fi
 done < "$here/packages.txt"
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
   sudo_cmd=""
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null 2>&1; then
@@ -23,6 +22,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
     sudo_cmd="sudo"
   fi
+  echo "Installing: ${missing[*]}"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
 fi

@@ -2,13 +2,13 @@
 # Builds the fuzz targets with clang and libFuzzer into build-fuzz/ and runs each for SECONDS (default 60),
 # starting from its seed corpus (kept in build-fuzz/corpus/<name>/, which grows between runs). A crash is
 # written to fuzz/crashes/<name>/, where CI replays it once fixed.
-#   scripts/fuzz.sh [SECONDS] [NAME...]     names: settings routes waves frontend_data script
+#   scripts/fuzz.sh [SECONDS] [NAME...]     names: settings routes waves description encyclopedia script
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 names=("$@")
-if [ ${#names[@]} -eq 0 ]; then names=(settings routes waves frontend_data script); fi
+if [ ${#names[@]} -eq 0 ]; then names=(settings routes waves description encyclopedia script); fi
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang)" >&2; exit 1; }
 build="$root/build-fuzz"
 launcher=()

@@ -1,6 +1,5 @@
-// The front end's data files ("level%d_description.xml", "creep.xml", "tower.xml"): property lists with
-// an array root of dictionaries, read as the briefing and encyclopedia take them, every value through
-// each typed conversion.
+// The encyclopedia's data files ("creep.xml", "tower.xml"): property lists with an array root of
+// dictionaries, read as a property list of that root and every value through each typed conversion.
 #include <string>
 
 #include "engine/assets/FileUtils.h"

@@ -7,8 +7,8 @@
 #include "engine/base/WeakPtr.h"
 #include <vector>
 
-#include "battle/TouchMode.h"
 #include "engine/scene/Layer.h"
+#include "hud/TouchMode.h"
 #include "towers/RallyHost.h"
 
 namespace engine {

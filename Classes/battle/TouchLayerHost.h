@@ -1,7 +1,7 @@
 #pragma once
 // What the battle's touch layer asks of the map it lies on: the map implements it, and the layer finds it
 // as its parent. A layer on any other parent has nobody to ask.
-#include "battle/TouchMode.h"
+#include "hud/TouchMode.h"
 
 namespace engine {
 class Node;

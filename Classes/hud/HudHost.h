@@ -1,7 +1,7 @@
 #pragma once
 // What the battle HUD asks of the battle it is bound to (the spell buttons, the hero portrait and skill):
 // the battle map implements it. The HUD holds it weakly, so it reads as null once the battle is gone.
-#include "battle/TouchMode.h"
+#include "hud/TouchMode.h"
 
 class HudHost {
 public:

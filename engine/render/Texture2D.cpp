@@ -253,9 +253,11 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
     dropGpuCopy();
     if (!surface_ && !file_.empty()) {
         // The CPU copy went with an earlier upload: read the file again.
+        if (unreadable_) return nullptr;
         DecodedImage image = decode(file_, Keep::PixelsOnly);
         if (!image.surface) {
             Log::error("cannot read image %s: %s", file_.c_str(), image.error.c_str());
+            unreadable_ = true;
             return nullptr;
         }
         surface_ = std::exchange(image.surface, nullptr);

@@ -92,7 +92,7 @@ public:
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
     // Whether an upload to `renderer` would first have to read the file again.
     bool needsPixels(SDL_Renderer* renderer) const {
-        return !(texture_ && owner_ == renderer) && !surface_ && !file_.empty();
+        return !(texture_ && owner_ == renderer) && !surface_ && !file_.empty() && !unreadable_;
     }
     // Reads the files of these pictures again on worker threads, ready for their uploads (a frame about to
     // draw several pictures not shown before). A file that fails is left to the upload, which logs it.
@@ -118,7 +118,8 @@ private:
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
     std::string path_;
-    std::string file_; // the file the pixels can be read again from; "" for pictures made in memory
+    std::string file_;                // the file the pixels can be read again from; "" for pictures made in memory
+    mutable bool unreadable_ = false; // reading the file again failed once (logged): it is not tried again
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/assets/SheetFixture.h"
@@ -103,6 +104,25 @@ TEST_F(Texture2DTest, AFilePictureDropsItsPixelsOnceUploadedAndIsReadAgainForAno
         EXPECT_EQ(renderer->readPixel(0, 0), kRed);
         EXPECT_EQ(renderer->readPixel(7, 0), kBlue);
     }
+}
+
+// A file gone by the time its pixels are wanted again logs once and draws nothing.
+TEST_F(Texture2DTest, AFileGoneBeforeItIsReadAgainLogsOnce) {
+    writePng("gone.png", 8, 8, kRed, kRed);
+    const std::string path = (root_ / "gone.png").string();
+    RefPtr<Texture2D> texture = Texture2D::createWithDecoded(Texture2D::decode(path, Texture2D::Keep::MasksOnly), path);
+    ASSERT_TRUE(texture);
+    std::filesystem::remove(path);
+    auto renderer = SdlRenderer::createOffscreen(8, 8);
+    ASSERT_TRUE(renderer);
+    std::vector<std::string> log;
+    Log::setCapture(&log);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(texture->getSdlTexture(renderer->getSdlRenderer()), nullptr);
+    Log::setCapture(nullptr);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_FALSE(texture->needsPixels(renderer->getSdlRenderer()));
+    EXPECT_TRUE(texture->isPixelShown(3, 3)) << "the masks stay";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <unordered_set>
 #include <utility>
 
@@ -31,25 +33,28 @@ SDL_Surface* toTextureFormat(SDL_Surface* surface, std::string& error) {
     return converted;
 }
 
+// Row y of both masks from a row of ARGB8888 pixels, a word of each at a time and without branches.
+void maskRow(const uint32_t* row, int width, int y, PixelMask& shown, PixelMask& opaque) {
+    for (int x0 = 0, word = 0; x0 < width; x0 += 64, ++word) {
+        const int n = std::min(64, width - x0);
+        uint64_t shownBits = 0, opaqueBits = 0;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t argb = row[x0 + i];
+            shownBits |= static_cast<uint64_t>(argb != 0) << i;
+            opaqueBits |= static_cast<uint64_t>((argb >> 24) == 0xff) << i;
+        }
+        shown.setWord(static_cast<size_t>(word), y, shownBits);
+        opaque.setWord(static_cast<size_t>(word), y, opaqueBits);
+    }
+}
+
 void buildMasks(const SDL_Surface* surface, PixelMask& shown, PixelMask& opaque) {
     shown.assign(surface->w, surface->h);
     opaque.assign(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            static_cast<size_t>(y) * surface->pitch);
-        // A word of each mask at a time, without branches.
-        for (int x0 = 0, word = 0; x0 < surface->w; x0 += 64, ++word) {
-            const int n = std::min(64, surface->w - x0);
-            uint64_t shownBits = 0, opaqueBits = 0;
-            for (int i = 0; i < n; ++i) {
-                const uint32_t argb = row[x0 + i];
-                shownBits |= static_cast<uint64_t>(argb != 0) << i;
-                opaqueBits |= static_cast<uint64_t>((argb >> 24) == 0xff) << i;
-            }
-            shown.setWord(static_cast<size_t>(word), y, shownBits);
-            opaque.setWord(static_cast<size_t>(word), y, opaqueBits);
-        }
-    }
+    for (int y = 0; y < surface->h; ++y)
+        maskRow(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                  static_cast<size_t>(y) * surface->pitch),
+                surface->w, y, shown, opaque);
 }
 } // namespace
 
@@ -123,30 +128,91 @@ void Texture2D::prepareDecoders() {
 }
 
 namespace {
-// A PNG straight into the texture format (libpng's BGRA bytes are ARGB8888 in a little-endian word), with
-// no converted copy; null with `error` set when the file is no PNG it can read.
-SDL_Surface* decodePng(const std::string& fullPath, std::string& error) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, fullPath.c_str())) {
-        error = png.message;
-        return nullptr;
+// libpng reports a fault by a long jump back into readPng; the message is kept for the caller.
+void pngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+// Reads a non-interlaced PNG row by row in ARGB8888 (libpng's BGRA bytes in a little-endian word): into
+// `image.surface` unless only masks are wanted, into the masks unless only pixels are. The masks of a sheet
+// are made from one row buffer, with no picture-sized allocation. False (with `image.error` set) when the
+// file is not such a PNG; nothing in here lives across libpng's long jump.
+bool readPng(png_structp png, png_infop info, FILE* file, Texture2D::Keep keep, DecodedImage& image,
+             std::vector<uint32_t>& row) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_init_io(png, file);
+#if defined(PNG_IGNORE_ADLER32)
+    // Every chunk carries its own checksum already.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        image.error = "interlaced";
+        return false;
     }
-    png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png.width), static_cast<int>(png.height),
-                                                          32, Texture2D::kPixelFormat);
-    if (!surface) {
-        error = SDL_GetError();
-        png_image_free(&png);
-        return nullptr;
+    const int colour = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    const bool littleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xff, littleEndian ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
+    else if (!littleEndian)
+        png_set_swap_alpha(png);
+    if (littleEndian) png_set_bgr(png);
+    png_read_update_info(png, info);
+    const int w = static_cast<int>(png_get_image_width(png, info));
+    const int h = static_cast<int>(png_get_image_height(png, info));
+    if (w <= 0 || h <= 0 || png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) {
+        image.error = "unexpected pixel layout";
+        return false;
     }
-    if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, nullptr)) {
-        error = png.message;
-        SDL_FreeSurface(surface);
-        png_image_free(&png);
-        return nullptr;
+    if (keep != Texture2D::Keep::MasksOnly) {
+        image.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Texture2D::kPixelFormat);
+        if (!image.surface) {
+            image.error = SDL_GetError();
+            return false;
+        }
+    } else {
+        row.resize(static_cast<size_t>(w));
     }
-    return surface;
+    if (keep != Texture2D::Keep::PixelsOnly) {
+        image.shown.assign(w, h);
+        image.opaque.assign(w, h);
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* pixels = image.surface ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(image.surface->pixels) +
+                                                                   static_cast<size_t>(y) * image.surface->pitch)
+                                     : row.data();
+        png_read_row(png, reinterpret_cast<png_bytep>(pixels), nullptr);
+        if (keep != Texture2D::Keep::PixelsOnly) maskRow(pixels, w, y, image.shown, image.opaque);
+    }
+    image.width = w;
+    image.height = h;
+    return true;
+}
+
+// A PNG file decoded as `keep` asks; false with `image.error` set when libpng cannot read it.
+bool decodePng(const std::string& fullPath, Texture2D::Keep keep, DecodedImage& image) {
+    FILE* file = std::fopen(fullPath.c_str(), "rb");
+    if (!file) {
+        image.error = "cannot open the file";
+        return false;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &image.error, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<uint32_t> row;
+    const bool ok = png && info && readPng(png, info, file, keep, image, row);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    if (!ok) {
+        if (image.surface) SDL_FreeSurface(image.surface);
+        image.surface = nullptr;
+        image.width = image.height = 0;
+    }
+    return ok;
 }
 
 bool isPngFile(const std::string& path) {
@@ -156,18 +222,19 @@ bool isPngFile(const std::string& path) {
 
 DecodedImage Texture2D::decode(const std::string& fullPath, Keep keep) {
     DecodedImage image;
-    SDL_Surface* surface = isPngFile(fullPath) ? decodePng(fullPath, image.error) : nullptr;
-    if (!surface) {
-        // Other formats, and what libpng's simple reader refuses, go through SDL_image.
-        surface = IMG_Load(fullPath.c_str());
-        if (!surface) {
-            image.error = IMG_GetError();
-            return image;
-        }
-        surface = toTextureFormat(surface, image.error);
-        if (!surface) return image;
+    if (isPngFile(fullPath) && decodePng(fullPath, keep, image)) {
+        image.error.clear();
+        return image;
     }
-    image.error.clear();
+    // Other formats, and what the row reader refuses, go through SDL_image.
+    image = DecodedImage();
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) {
+        image.error = IMG_GetError();
+        return image;
+    }
+    surface = toTextureFormat(surface, image.error);
+    if (!surface) return image;
     image.width = surface->w;
     image.height = surface->h;
     if (keep != Keep::PixelsOnly) buildMasks(surface, image.shown, image.opaque);

@@ -1,11 +1,13 @@
 #pragma once
 // A build spot on the battle map: its ground picture opens and closes the build ring when tapped, it holds
-// the tower built on it (and that tower's arrows and bombs), and it puffs smoke whenever a tower leaves it.
+// the tower built on it (and that tower's arrows and bombs, the mech and the skeletons its necromancer
+// raises), and it puffs smoke whenever a tower leaves it.
 #include "engine/scene/Sprite.h"
+#include "units/SoldierHost.h"
 
 namespace murn {
 
-class Terrain : public engine::Sprite {
+class Terrain : public engine::Sprite, public SoldierHost {
 public:
     // Style 1, 2 or 3 picks the ground picture; any other value gives style 1. Null when set-up fails.
     static Terrain* createTerrain(int style);
@@ -19,6 +21,10 @@ public:
     void smokeEffect();
 
     engine::Sprite* getTerrainImage() const { return terrainImage; }
+
+    // The spot is a child of the map: its points lie on the map at its position.
+    engine::Vec2 soldierPointToMap(engine::Vec2 local) const override { return getPosition() + local; }
+    engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override { return mapPoint - getPosition(); }
     bool isMenuShown() const { return menuShown; }
 
     // The picture of a style.

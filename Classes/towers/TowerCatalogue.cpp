@@ -8,6 +8,7 @@
 #include "towers/ArchMageTower.h"
 #include "towers/BaseBarracksTower.h"
 #include "towers/CossbowHunterTower.h"
+#include "towers/NecromancerTower.h"
 #include "towers/EarthquakeTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
@@ -88,7 +89,7 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kArchMage,      M, 4, 220, 270, 0,   80, 2.0f, 730, 650, 0,   0,   -1,             -1,             -1,      22, 4,
      nullptr, 0, "ARCHMAGE",     make<ArchMageTower>},
     {kNecromancer,   M, 5, 220, 270, 0,   80, 2.0f, 730, 650, 0,   0,   -1,             -1,             -1,      21, 3,
-     nullptr, 0, "NECROMANCER",  nullptr},
+     nullptr, 0, "NECROMANCER",  make<NecromancerTower>},
 };
 // clang-format on
 

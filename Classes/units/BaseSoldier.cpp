@@ -133,7 +133,7 @@ void BaseSoldier::runToMonster() {
     Vec2 target(x, m.y - bs.height / 4);
     if (auto* host = dynamic_cast<const SoldierHost*>(getParent())) target = host->mapPointToSoldier(target);
     setState(kSoldierRunning);
-    const float duration = walkTime(target);
+    const float duration = approachTime(target);
     runAction(engine::MoveTo::create(duration, target));
     startExchange(kExchangeInterval, duration);
 }
@@ -237,7 +237,8 @@ void BaseSoldier::die() {
     engine::FiniteTimeAction* fall = nullptr;
     if (engine::Animation* animation = namedAnimation(deathAnimation())) fall = engine::Animate::create(animation);
     if (!fall) fall = engine::DelayTime::create(0);
-    body->runAction(engine::Sequence::create(fall, engine::FadeOut::create(kDeathFadeTime)));
+    body->runAction(engine::Sequence::create(fall, engine::FadeOut::create(kDeathFadeTime),
+                                             engine::CallFunc::create([this] { onFadedOut(); })));
 }
 
 // --- life bar and pictures ---

@@ -135,6 +135,10 @@ protected:
     // Within reach of the held monster: standing beside it.
     bool withinReach(const BaseMonster& monster) const;
     float walkTime(engine::Vec2 point) const;
+    // Seconds of the run to a monster just taken; the base walks at its usual pace.
+    virtual float approachTime(engine::Vec2 point) const { return walkTime(point); }
+    // The death has been played and the body has faded out.
+    virtual void onFadedOut() {}
 
     float maxHp = 0;
     float currHp = 0;

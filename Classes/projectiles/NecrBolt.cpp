@@ -1,0 +1,30 @@
+#include "projectiles/NecrBolt.h"
+
+#include <new>
+
+#include "engine/base/Autorelease.h"
+#include "frame/GameManager.h"
+#include "frame/StarUpgrades.h"
+#include "monsters/BaseMonster.h"
+#include "units/Skeleton.h"
+
+NecrBolt* NecrBolt::create() {
+    return engine::autoreleased(new (std::nothrow) NecrBolt(), &NecrBolt::init);
+}
+
+bool NecrBolt::init() {
+    return initWithFrame("necromancer_bolt_0001.png");
+}
+
+int NecrBolt::raisedDamage() const {
+    if (!star_upgrades::bought(kBrillianceRow, star_upgrades::kMages)) return MageBolt::raisedDamage();
+    const int towers = static_cast<int>(GameManager::getInstance()->mageTowers.size());
+    return maxForce + kEldritchBonus + (towers >= 2 ? kBrilliancePerTower * towers : 0);
+}
+
+void NecrBolt::onKill(BaseMonster* monster) {
+    engine::Node* spot = getParent();
+    if (!spot || !monster->body) return;
+    if (Skeleton* skeleton = Skeleton::createSkeleton(monster->body->getPosition() - spot->getPosition()))
+        spot->addChild(skeleton);
+}

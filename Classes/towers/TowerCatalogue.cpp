@@ -8,8 +8,9 @@
 #include "towers/ArchMageTower.h"
 #include "towers/BaseBarracksTower.h"
 #include "towers/CossbowHunterTower.h"
-#include "towers/NecromancerTower.h"
 #include "towers/EarthquakeTower.h"
+#include "towers/MechsTower.h"
+#include "towers/NecromancerTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
@@ -69,7 +70,7 @@ constexpr TowerRow kRows[kTowerTypeCount] = {
     {kEarthquake,    R, 0, 220, 250, 0,   60, 2.5f, 550, 0,   0,   0,   -1,             -1,             -1,      27, 3,
      nullptr, 0, "DWAARP",       make<EarthquakeTower>},
     {kMechs,         R, 0, 220, 250, 0,   0,  0.0f, 550, 0,   0,   0,   -1,             -1,             -1,      28, 4,
-     nullptr, 0, "MECH",         nullptr},
+     nullptr, 0, "MECH",         make<MechsTower>},
     {kBarracksLvl1,  B, 1, 160, 0,   0,   0,  0.0f, 100, 0,   100, 0,   kBarracksLvl2,  -1,             -1,      0,  0,
      "tower_preview_barrack.png",   25, "MILITIA",      make<BaseBarracksTower>},
     {kBarracksLvl2,  B, 2, 160, 0,   0,   0,  0.0f, 200, 0,   100, 0,   kBarracksLvl3,  -1,             -1,      0,  1,
@@ -168,7 +169,8 @@ BaseTower* create(int type) {
     const TowerRow* row = find(type);
     if (!row) return nullptr;
     if (!row->create) {
-        engine::Log::debug("the %s tower cannot be built yet; the gold is kept", logName(*row).c_str());
+        // The barracks levels above the first: the barracks changes in place.
+        engine::Log::debug("the %s tower is made by its barracks in place; the gold is kept", logName(*row).c_str());
         return nullptr;
     }
     BaseTower* tower = row->create();

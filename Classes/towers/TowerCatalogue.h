@@ -2,8 +2,8 @@
 // The tower catalogue: one row per tower kind (0 to 19) and one per tower line. Everything a panel, the build
 // ring, the information bar or a tower reads about a kind comes from here: range by star upgrade, damage,
 // attack period, prices with their discount, the next level, the two specialisations, the map that unlocks
-// it, the ring's preview, the information-bar name and the factory. A kind whose class is not built yet has
-// no factory: offering it builds nothing and keeps the gold.
+// it, the ring's preview, the information-bar name and the factory. The barracks levels above the first have
+// no factory (the barracks changes in place): asking the catalogue for one builds nothing and keeps the gold.
 #include "towers/TowerType.h"
 
 class BaseTower;

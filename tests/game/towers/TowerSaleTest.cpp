@@ -1,5 +1,5 @@
-// Selling every kind of the mage, artillery, crossbow and totem towers through the panel it opens refunds
-// half of what the kind counts as invested; the artillery line's upgrade chain charges its prices.
+// Selling every kind of the mage and artillery lines and the archers' specialisations through the panel it opens
+// refunds half of what the kind counts as invested; the artillery line's upgrade chain charges its prices.
 #include <gtest/gtest.h>
 
 #include "frame/GameManager.h"
@@ -9,6 +9,7 @@
 #include "towers/SimpleArtilleryTowerlvl2.h"
 #include "towers/SimpleArtilleryTowerlvl3.h"
 #include "towers/SimplePanleLayer.h"
+#include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/TowerCatalogue.h"
 #include "towers/UpdatePanleLayer.h"
 #include "towers/UpdatePanleLayer2.h"
@@ -25,6 +26,7 @@ protected:
         if (auto* up = dynamic_cast<UpdatePanleLayer*>(panel)) return up->getSellIcon();
         if (auto* up2 = dynamic_cast<UpdatePanleLayer2*>(panel)) return up2->getSellIcon();
         if (auto* simple = dynamic_cast<SimplePanleLayer*>(panel)) return simple->getSellIcon();
+        if (auto* flag = dynamic_cast<SimplePanleLayerWithFlag*>(panel)) return flag->getSellIcon();
         return nullptr;
     }
 };
@@ -35,7 +37,8 @@ TEST_F(TowerSaleTest, EachKindRefundsHalfItsInvestment) {
         int refund;
     };
     const Case cases[] = {{kMageLvl1, 50},       {kMageLvl2, 130},      {kMageLvl3, 250},      {kArtilleryLvl1, 60},
-                          {kArtilleryLvl2, 135}, {kArtilleryLvl3, 160}, {kCossbowHunter, 275}, {kTotem, 275}};
+                          {kArtilleryLvl2, 135}, {kArtilleryLvl3, 160}, {kCossbowHunter, 275}, {kTotem, 275},
+                          {kEarthquake, 275},    {kMechs, 275},         {kArchMage, 365},      {kNecromancer, 365}};
     GameManager* game = GameManager::getInstance();
     game->currentLevel = 4;
     for (const Case& c : cases) {

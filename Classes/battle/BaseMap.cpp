@@ -373,7 +373,7 @@ void BaseMap::addMonsters(float) {
 }
 
 BaseMonster* BaseMap::createMonster(const GroupMonster& entry, const MonsterPath& path) {
-    return MonsterFactory::createByCode(entry.getType(), path);
+    return MonsterFactory::createByCode(entry.getType(), path, paths);
 }
 
 void BaseMap::showMonsterInfo(BaseMonster* monster) {

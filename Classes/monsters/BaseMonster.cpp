@@ -54,6 +54,9 @@ constexpr BaseMonster::HoldLook kFreezeLook = {"freeze_creep_0007.png", 0.25f, "
 
 } // namespace
 
+const BaseMonster::HoldLook BaseMonster::kFlyingFreezeLook = {"freeze_creepFlying_0009.png", 0.25f,
+                                                              "freeze_creepFlying", "refreeze_creepFlying"};
+
 // ---------------------------------------------------------------------------------------------------
 // Creation
 
@@ -63,10 +66,13 @@ bool BaseMonster::checkPath(const MonsterPath& path, int waveCode) {
     return false;
 }
 
-bool BaseMonster::initOnPath(MonsterPath path, int waveCode) {
+bool BaseMonster::initOnPath(MonsterPath path, const MonsterStats* stats, int startIndex) {
     if (!init()) return false;
     setPointsVector(std::move(path));
-    applyStats(MonsterRoster::kRows[waveCode]);
+    applyStats(*stats);
+    // A start on the last point or beyond would end the walk at once.
+    const int last = static_cast<int>(pointsVector.size()) - 2;
+    pointIndex = std::clamp(startIndex, 0, std::max(last, 0));
     runNextPoint();
     return true;
 }
@@ -75,7 +81,7 @@ bool BaseMonster::init() {
     return Sprite::init();
 }
 
-bool BaseMonster::initWithStats(const MonsterStats& stats) {
+bool BaseMonster::initWithStats(const MonsterStats& stats, bool withBlood) {
     if (!BaseMonster::init()) return false;
     setMonsterType(stats.monsterName);
     setName(stats.stem());
@@ -83,12 +89,14 @@ bool BaseMonster::initWithStats(const MonsterStats& stats) {
     addChild(body);
     createAndSetHpBar();
 
-    Sprite* blood = Sprite::createWithSpriteFrameName(MonsterRoster::splatFrame(stats.blood));
-    const engine::Size bodySize = body->getContentSize();
-    blood->setPosition(bodySize.width / 2, bodySize.height / 2);
-    body->addChild(blood);
-    blood->setVisible(false);
-    bloodSprite = blood;
+    if (withBlood) {
+        Sprite* blood = Sprite::createWithSpriteFrameName(MonsterRoster::splatFrame(stats.blood));
+        const engine::Size bodySize = body->getContentSize();
+        blood->setPosition(bodySize.width / 2, bodySize.height / 2);
+        body->addChild(blood);
+        blood->setVisible(false);
+        bloodSprite = blood;
+    }
 
     shownState = kStateIdle;
     scheduleUpdate();
@@ -271,23 +279,32 @@ void BaseMonster::stopMonsterAnimation() {
         body->stopAllActionsByTag(tag);
 }
 
-void BaseMonster::update(float) {
+void BaseMonster::releaseVanishedHolder() {
     // A holder destroyed without letting go (its tower sold, its battle over) must not leave the monster
     // standing for ever.
     if (engaged && !engagedBy.get()) {
         engaged = false;
         if (isAlive() && state != kStateHeld) restartWalking();
     }
+}
+
+void BaseMonster::update(float) {
+    releaseVanishedHolder();
     if (shownState == state) return;
     if (state < 0 || state >= kStateCount) return;
     shownState = state;
+    if (!kStateLooks[state].animation) return;
+    if (state == kStateWalkUp) ELOG("hackyhack: walkup error - %s", (getName() + kStateLooks[state].animation).c_str());
+    showStateLook();
+}
+
+void BaseMonster::showStateLook() {
+    if (state < 0 || state >= kStateCount) return;
     const StateLook& look = kStateLooks[state];
     if (!look.animation) return;
-
     stopMonsterAnimation();
     body->setFlippedX(look.mirrored);
     const std::string name = getName() + look.animation;
-    if (state == kStateWalkUp) ELOG("hackyhack: walkup error - %s", name.c_str());
     engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
     // An animation without frames would loop in no time at all.
     if (!animation || animation->getDuration() <= 0) return;
@@ -397,11 +414,29 @@ void BaseMonster::restunned(float) {
 }
 
 void BaseMonster::frozen() {
-    startHold(freezeMarker, kFreezeLook, &BaseMonster::refrozen, kFreezeTime);
+    freezeWith(kFreezeLook);
 }
 
 void BaseMonster::refrozen(float) {
-    endHold(freezeMarker, kFreezeLook);
+    meltWith(kFreezeLook);
+}
+
+void BaseMonster::freezeWith(const HoldLook& look) {
+    startHold(freezeMarker, look, &BaseMonster::refrozen, kFreezeTime);
+}
+
+void BaseMonster::meltWith(const HoldLook& look) {
+    endHold(freezeMarker, look);
+}
+
+void BaseMonster::clearStun() {
+    if (!stunMarker.get() && !isScheduled(&BaseMonster::restunned)) return;
+    unschedule(&BaseMonster::restunned);
+    removeMarker(stunMarker);
+    if (state == kStateHeld && !freezeMarker.get()) {
+        state = resumeState;
+        shownState = resumeState;
+    }
 }
 
 void BaseMonster::startHold(engine::WeakPtr<Sprite>& marker, const HoldLook& look, void (BaseMonster::*release)(float),
@@ -454,24 +489,41 @@ void BaseMonster::explosion() {
     dieWith("explosion_Artillery");
 }
 
-void BaseMonster::dieWith(const std::string& animation) {
-    engine::RefPtr<BaseMonster> keepAlive(this);
+bool BaseMonster::beginDeath() {
     GameManager* game = GameManager::getInstance();
     game->monsters.eraseObject(this);
-    if (state == kStateDead) return;
+    if (state == kStateDead) return false;
 
+    // Whoever kills it (a blow, a blast, the item that clears the battle), it is down to 0 for everyone
+    // who still points at it.
     currHp = 0;
+    if (hpBar) hpBar->setPercentage(0);
     setState(kStateDead);
     if (hpBarBg) hpBarBg->setVisible(false);
     body->stopAllActions();
     unscheduleAllCallbacks();
+    game->earn(getMoney());
+    return true;
+}
 
+bool BaseMonster::dieWithoutDecal(const std::string& animation) {
+    engine::RefPtr<BaseMonster> keepAlive(this);
+    if (!beginDeath()) return false;
+    body->runAction(engine::Sequence::create(playOnce(animation), engine::CallFunc::create([this] {
+                                                 setVisible(false);
+                                                 removeFromParentAndCleanup(true);
+                                             })));
+    return true;
+}
+
+void BaseMonster::dieWith(const std::string& animation) {
+    engine::RefPtr<BaseMonster> keepAlive(this);
+    if (!beginDeath()) return;
     Sprite* decal = Sprite::createWithSpriteFrameName("decal_blood_0001.png");
     const engine::Size bodySize = body->getContentSize();
     decal->setPosition(bodySize.width / 2, -bodySize.height / 4);
     body->addChild(decal);
 
-    game->earn(getMoney());
     body->runAction(playOnce(animation));
     decal->runAction(engine::Sequence::create(engine::FadeOut::create(kDecalFadeTime), engine::CallFunc::create([this] {
                                                   // Off the map, so a long battle does not keep every

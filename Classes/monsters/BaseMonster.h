@@ -108,6 +108,9 @@ public:
     // the explosion of a blast) when they reach 0. True when the hit brought the monster down.
     bool takeHit(const Hit& hit);
 
+    // Flying ice: the freeze look of the flying kinds.
+    static const HoldLook kFlyingFreezeLook;
+
     // --- melee engagement ---
     // `unit` (a soldier or hero) takes the monster: it stops where it stands and no other unit can take it
     // until `unit` lets go or is gone. False, and nothing changes, when another unit holds it or it is out of
@@ -157,17 +160,24 @@ public:
 protected:
     BaseMonster() = default;
 
-    // The set-up of an ordinary monster kind from its roster row.
-    bool initWithStats(const MonsterStats& stats);
+    // The set-up of a monster kind from its statistics row; `withBlood` adds the hidden blood splat.
+    bool initWithStats(const MonsterStats& stats, bool withBlood = true);
     void applyStats(const MonsterStats& stats);
 
     // The factory of the ordinary kinds: null (logged) for a path that cannot be walked or a failed set-up.
     template <class T> static T* createFromRoster(MonsterPath path) {
         if (!checkPath(path, T::kWaveCode)) return nullptr;
-        return engine::autoreleased(new (std::nothrow) T(), &BaseMonster::initOnPath, std::move(path), T::kWaveCode);
+        return engine::autoreleased(new (std::nothrow) T(), &BaseMonster::initOnPath, std::move(path),
+                                    &MonsterRoster::kRows[T::kWaveCode], 0);
     }
-    // The kind's own set-up, then the path and the statistics of its row; the first leg starts.
-    bool initOnPath(MonsterPath path, int waveCode);
+    // The same for a kind whose row is not in the roster, starting its walk at `startIndex` of the path.
+    template <class T> static T* createFromStats(MonsterPath path, const MonsterStats& stats, int startIndex = 0) {
+        if (!checkPath(path, stats.waveCode)) return nullptr;
+        return engine::autoreleased(new (std::nothrow) T(), &BaseMonster::initOnPath, std::move(path), &stats,
+                                    startIndex);
+    }
+    // The kind's own set-up, then the path and the statistics; the first leg starts at `startIndex`.
+    bool initOnPath(MonsterPath path, const MonsterStats* stats, int startIndex);
     static bool checkPath(const MonsterPath& path, int waveCode);
 
     // Walking speed of the next leg, never zero.
@@ -178,12 +188,27 @@ protected:
     void hold();
     // Common part of death and explosion; `animation` is what the body plays.
     void dieWith(const std::string& animation);
+    // The death of the kinds that leave no decal: the body plays `animation` once, then the monster is
+    // hidden and leaves the map. False (nothing done) when it was already dead.
+    bool dieWithoutDecal(const std::string& animation);
+    // What every death does first: off the live list; unless already dead, hit points 0, the dead state,
+    // life bar hidden, body and clocks stopped, the reward paid. False when it was already dead.
+    bool beginDeath();
+    // The body's looping animation of the current state (the per-frame step's look), tagged with the state.
+    void showStateLook();
+    // Notices a holder destroyed without letting go; the monster walks on.
+    void releaseVanishedHolder();
+    // Ends a running stun at once (marker and clock gone), back in the state it interrupted.
+    void clearStun();
     // One play of a named animation; a timed no-op when it is not registered.
     static engine::FiniteTimeAction* playOnce(const std::string& name);
     engine::Sprite* makeMarker(const char* frame, float heightFactor, const char* animation);
     // One hold (stun or freeze) for `seconds`, shown by its marker; `release` ends it.
     void startHold(engine::WeakPtr<engine::Sprite>& marker, const HoldLook& look, void (BaseMonster::*release)(float),
                    float seconds);
+    // A freeze or a melt with the given look (the ground ice is the default of frozen and refrozen).
+    void freezeWith(const HoldLook& look);
+    void meltWith(const HoldLook& look);
     // The end of a hold: the marker plays its end and goes, then the monster walks on.
     void endHold(engine::WeakPtr<engine::Sprite>& marker, const HoldLook& look);
     void removeMarker(engine::WeakPtr<engine::Sprite>& marker);

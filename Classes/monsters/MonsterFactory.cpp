@@ -2,12 +2,16 @@
 
 #include "engine/base/Log.h"
 #include "monsters/Blazefang.h"
+#include "monsters/Boss_Canibal.h"
+#include "monsters/Boss_Efreeti.h"
 #include "monsters/Broodguard.h"
 #include "monsters/Canibal.h"
 #include "monsters/Elite.h"
 #include "monsters/Executioner.h"
+#include "monsters/Fallen.h"
 #include "monsters/Gorilla.h"
 #include "monsters/Hunter.h"
+#include "monsters/Immortal.h"
 #include "monsters/Munra.h"
 #include "monsters/Myrmidon.h"
 #include "monsters/Nightscale.h"
@@ -18,19 +22,23 @@
 #include "monsters/Shaman.h"
 #include "monsters/Shield.h"
 #include "monsters/Thug.h"
+#include "monsters/Tremor.h"
+#include "monsters/WaspHornet.h"
+#include "monsters/WaspQueen.h"
 #include "monsters/WingRider.h"
 #include "monsters/Wolf.h"
 
 namespace {
 
-// The two bosses' codes; they come with their own kinds later.
-constexpr int kGenieBoss = 100;
-constexpr int kApeBoss = 101;
+using Maker = BaseMonster* (*)(const MonsterPath&, const MonsterRoutes&);
 
-using Maker = BaseMonster* (*)(const MonsterPath&);
-
-template <class T> BaseMonster* make(const MonsterPath& path) {
+template <class T> BaseMonster* make(const MonsterPath& path, const MonsterRoutes&) {
     return T::createMonster(path);
+}
+
+// The bosses take the whole route table for their minions.
+template <class T> BaseMonster* makeBoss(const MonsterPath& path, const MonsterRoutes& routes) {
+    return T::createMonster(path, routes);
 }
 
 struct SpawnRow {
@@ -42,7 +50,12 @@ constexpr SpawnRow kSpawnTable[] = {
     {Thug::kWaveCode, make<Thug>},
     {Raider::kWaveCode, make<Raider>},
     {Wolf::kWaveCode, make<Wolf>},
+    {Immortal::kWaveCode, make<Immortal>},
+    {Fallen::kWaveCode, make<Fallen>},
+    {WaspHornet::kWaveCode, make<WaspHornet>},
+    {WaspQueen::kWaveCode, make<WaspQueen>},
     {Scorpion::kWaveCode, make<Scorpion>},
+    {Tremor::kWaveCode, make<Tremor>},
     {Munra::kWaveCode, make<Munra>},
     {Executioner::kWaveCode, make<Executioner>},
     {Canibal::kWaveCode, make<Canibal>},
@@ -58,6 +71,8 @@ constexpr SpawnRow kSpawnTable[] = {
     {Myrmidon::kWaveCode, make<Myrmidon>},
     {Nightscale::kWaveCode, make<Nightscale>},
     {Quetzal::kWaveCode, make<Quetzal>},
+    {Boss_Efreeti::kWaveCode, makeBoss<Boss_Efreeti>},
+    {Boss_Canibal::kWaveCode, makeBoss<Boss_Canibal>},
 };
 
 const SpawnRow* findRow(int waveCode) {
@@ -72,17 +87,11 @@ bool MonsterFactory::isSpawnable(int waveCode) {
     return findRow(waveCode) != nullptr;
 }
 
-BaseMonster* MonsterFactory::createByCode(int waveCode, const MonsterPath& path) {
+BaseMonster* MonsterFactory::createByCode(int waveCode, const MonsterPath& path, const MonsterRoutes& routes) {
     const SpawnRow* row = findRow(waveCode);
     if (!row) {
-        const MonsterStats* stats = MonsterRoster::find(waveCode);
-        const char* kind = "unknown";
-        if (stats)
-            kind = stats->stem();
-        else if (waveCode == kGenieBoss || waveCode == kApeBoss)
-            kind = "boss";
-        engine::Log::debug("monster code %d (%s) spawns nothing", waveCode, kind);
+        engine::Log::debug("monster code %d is unknown; nothing is made", waveCode);
         return nullptr;
     }
-    return row->maker(path);
+    return row->maker(path, routes);
 }

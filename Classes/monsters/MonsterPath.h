@@ -11,3 +11,6 @@ using MonsterPath = std::vector<engine::Vec2>;
 inline bool isWalkablePath(const MonsterPath& path) {
     return path.size() >= 2 && path[0] != path[1];
 }
+
+// The map's whole route table: roads, each a list of paths.
+using MonsterRoutes = std::vector<std::vector<MonsterPath>>;

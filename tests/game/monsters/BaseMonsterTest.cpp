@@ -122,12 +122,11 @@ TEST_F(BaseMonsterTest, FactoryMakesEveryOrdinaryKindWithItsStatistics) {
 }
 
 TEST_F(BaseMonsterTest, CodesWithoutAnOrdinaryKindAndUnwalkablePathsMakeNothing) {
-    for (int code : {3, 4, 5, 6, 8, 24, 57, 100, 101, -1}) {
+    for (int code : {24, 57, 102, -1}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(MonsterFactory::createByCode(code, kLongRoad), nullptr);
     }
-    EXPECT_TRUE(logContains("monster code 100 (boss) spawns nothing"));
-    EXPECT_TRUE(logContains("monster code 8 (Tremor_) spawns nothing"));
+    EXPECT_TRUE(logContains("monster code 57 is unknown; nothing is made"));
     for (const MonsterPath& path : {MonsterPath{}, MonsterPath{{5, 5}}, MonsterPath{{5, 5}, {5, 5}, {9, 9}}}) {
         SCOPED_TRACE(path.size());
         EXPECT_EQ(MonsterFactory::createByCode(0, path), nullptr);

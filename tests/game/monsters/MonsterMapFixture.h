@@ -1,0 +1,64 @@
+#pragma once
+// A stand-in battle map for monster tests: monsters on an empty scene, the live list and the gold of the
+// game state, the sheets of the desert, jungle and boss monsters and their animations registered.
+#include <gtest/gtest.h>
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/RefVector.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "frame/GameManager.h"
+#include "frame/MyAnimation.h"
+#include "monsters/BaseMonster.h"
+#include "tests/support/EngineFixture.h"
+
+class MonsterMapTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* frames = engine::SpriteFrameCache::getInstance();
+        for (const char* sheet :
+             {"enemies_desert_3-hd.plist", "enemies_desert-hd.plist", "common_spritesheet_16_a_2-hd.plist",
+              "sprite_level5_2-hd.plist", "sprite_level5_3-hd.plist", "sprite_level10_2-hd.plist"})
+            frames->addSpriteFramesWithFile(sheet);
+        MyAnimation* animations = MyAnimation::getInstance();
+        animations->init();
+        animations->init_desert();
+        animations->init_BossEfreeti();
+        animations->init_BossCanibal();
+        game()->reset();
+        game()->setFunds(0, 20);
+        engine::Scene* scene = runEmptyScene();
+        map = engine::Node::create();
+        scene->addChild(map);
+    }
+    void TearDown() override {
+        game()->reset();
+        EngineTest::TearDown();
+    }
+
+    static GameManager* game() { return GameManager::getInstance(); }
+    static bool listed(BaseMonster* m) { return game()->monsters.contains(m); }
+    // Puts a monster on the map and the live list, as the spawner does.
+    template <class M> M* add(M* monster) {
+        if (!monster) return nullptr;
+        map->addChild(monster);
+        game()->monsters.pushBack(monster);
+        return monster;
+    }
+    // The item that blasts every live monster: a copy of the list, each one blasted.
+    static void blastAll() {
+        const engine::RefVector<BaseMonster> monsters = game()->monsters;
+        for (BaseMonster* monster : monsters)
+            monster->explosion();
+    }
+    // A straight path of `points` points `spacing` apart along y.
+    static MonsterPath line(float y, int points, float spacing = 5) {
+        MonsterPath path;
+        for (int i = 0; i < points; ++i)
+            path.emplace_back(10.0f + spacing * static_cast<float>(i), y);
+        return path;
+    }
+
+    engine::Node* map = nullptr;
+};

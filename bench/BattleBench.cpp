@@ -60,6 +60,9 @@ struct BattleBench {
     size_t killed = 0;
     // The barracks and the lane points their soldiers are sent to.
     std::vector<std::pair<engine::RefPtr<BaseBarracksTower>, engine::Vec2>> rallies;
+    // The barracks of a mix and the kind each is to become; the other towers with a rally point.
+    std::vector<std::pair<engine::RefPtr<BaseBarracksTower>, TowerType>> barracksKinds;
+    std::vector<std::pair<engine::RefPtr<BaseTower>, engine::Vec2>> otherRallies;
 
     bool start(bool draw) {
         engine::Log::setQuiet(true);
@@ -148,12 +151,16 @@ struct BattleBench {
             const engine::Vec2 at = a + engine::Vec2(-d.y, d.x) * (side * kTowerSideOffset / length);
 
             murn::Terrain* spot = murn::Terrain::createTerrain(kDesertSpotStyle);
-            const bool barracks = barracksEvery > 0 && i % barracksEvery == 0;
+            const TowerType kind = mix.empty() ? kArcherLvl1 : mix[i % mix.size()];
+            const bool barracksKind = !mix.empty() && tower_catalogue::find(kind)->line == TowerLine::Barracks;
+            const bool barracks = (barracksEvery > 0 && i % barracksEvery == 0) || barracksKind;
             BaseTower* tower = barracks      ? static_cast<BaseTower*>(BaseBarracksTower::create())
                                : mix.empty() ? SimpleArrowTowerlvl1::create()
-                                             : tower_catalogue::create(mix[i % mix.size()]);
+                                             : tower_catalogue::create(kind);
             if (!spot || !tower) return false;
             if (barracks) rallies.emplace_back(static_cast<BaseBarracksTower*>(tower), a);
+            if (barracksKind) barracksKinds.emplace_back(static_cast<BaseBarracksTower*>(tower), kind);
+            if (kind == kMechs || kind == kNecromancer) otherRallies.emplace_back(tower, a);
             spot->setPosition(at);
             spot->setTag(kFirstSpotTag + static_cast<int>(i));
             map->addChild(spot, 1);
@@ -170,6 +177,18 @@ struct BattleBench {
     void rallyOnRoads() {
         for (auto& [tower, point] : rallies)
             tower->setRallyPoint(point);
+        for (auto& [tower, point] : otherRallies)
+            tower->setRallyPoint(point);
+    }
+
+    // Once built, the barracks of a mix change in place into the kinds they stand for.
+    void raiseBarracks() {
+        for (auto& [tower, kind] : barracksKinds) {
+            for (int level = kBarracksLvl1; level < std::min<int>(kind, kBarracksLvl3); ++level)
+                tower->updateTower();
+            if (kind == kAssassin) tower->update1();
+            if (kind == kTemplar) tower->update2();
+        }
     }
 
     // Living soldiers now holding a monster.
@@ -185,6 +204,8 @@ struct BattleBench {
 
     void stop() {
         rallies.clear();
+        barracksKinds.clear();
+        otherRallies.clear();
         engine::Director::getInstance()->reset();
         renderer.detach();
         GameManager::getInstance()->reset();
@@ -331,6 +352,47 @@ void BM_BattleFrameMixedTowers(benchmark::State& state) {
     bench.stop();
 }
 
+// 20 towers, one of each of the twenty kinds (the barracks raised in place, the mech and the death knight
+// sent onto the road with the soldiers), at M walkers: the earthquake's quakes and drills, the arch mage's
+// stored bolts and whirlwinds, the necromancer's bolts and skeletons, the mech's bombs, missiles and slicks.
+void BM_BattleFrameAllKinds(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    std::vector<TowerType> kinds;
+    for (int kind = 0; kind < kTowerTypeCount; ++kind)
+        kinds.push_back(static_cast<TowerType>(kind));
+    BattleBench bench;
+    if (!bench.start(false) || !bench.addTowers(kinds.size(), 0, kinds)) {
+        state.SkipWithError("the battle or its towers could not be built");
+        bench.stop();
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    // Past the barracks' construction and the mechs workshop's assembly.
+    for (int i = 0; i < 120; ++i)
+        director->mainLoop(kDt);
+    bench.raiseBarracks();
+    for (int i = 0; i < 60; ++i)
+        director->mainLoop(kDt);
+    bench.rallyOnRoads();
+    bench.topUp(n, true);
+    bench.killed = 0;
+    long frame = 0;
+    for (auto _ : state) {
+        director->mainLoop(kDt);
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            bench.topUp(n, true);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["towers"] = static_cast<double>(kinds.size());
+    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["kills/frame"] =
+        benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+    bench.stop();
+}
+
 } // namespace
 
 // A late battle (20 towers, 200 walkers) with `taps` taps queued before every frame.
@@ -375,6 +437,7 @@ BENCHMARK(BM_BattleFrame)
     ->ArgsProduct({{50, 200, 1000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameMixedTowers)->ArgName("monsters")->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameAllKinds)->ArgName("monsters")->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameWithTowers)
     ->ArgNames({"towers", "monsters"})
     ->ArgsProduct({{5, 20}, {50, 200}})

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -313,7 +314,10 @@ int DesktopLoop::run() {
             handle(e);
         if (!running_) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / frequency;
+        // Script times count the steps the game takes, so a slow frame (clamped by the director) does not
+        // run the script ahead of the game.
+        double dt = std::min(static_cast<double>(now - last) / frequency,
+                             static_cast<double>(engine::Director::kMaxDelta));
         last = now;
         ok = script.apply(gameTime, dump, shot) && ok;
         director->mainLoop(static_cast<float>(dt));

@@ -23,6 +23,11 @@
 #include "hud/Victory.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "units/Dravick.h"
+#include "units/Feyrand.h"
+#include "units/Kestrun.h"
+#include "units/Orrisen.h"
+#include "units/Valdrin.h"
 
 using engine::Vec2;
 
@@ -37,7 +42,7 @@ constexpr int kHeroicGems = 5;
 constexpr int kIronGems = 10;
 
 // The heroes a saved name can make; compared exactly, in this order.
-struct HeroRow {
+struct SavedHeroRow {
     const char* savedName;
     // Sheet added to the frame cache before the hero is made, or null.
     const char* sheet;
@@ -46,15 +51,15 @@ struct HeroRow {
     int heroName;
 };
 
-constexpr HeroRow kHeroRows[] = {
+constexpr SavedHeroRow kHeroRows[] = {
     {"OMBREL", "hero/hero1.plist", nullptr, 0},  {"KESTRUN", nullptr, "Spawning Kestrun", 3},
     {"VALDRIN", nullptr, "Spawning Valdrin", 4}, {"DRAVICK", nullptr, "Spawning Dravick", 5},
     {"ORRISEN", nullptr, "Spawning Orrisen", 6}, {"FEYRAND", nullptr, "Spawning Feyrand", 7},
     {"TEST", "hero/hero1.plist", nullptr, 1},
 };
 
-const HeroRow* findHero(const std::string& savedName) {
-    for (const HeroRow& row : kHeroRows) {
+const SavedHeroRow* findHero(const std::string& savedName) {
+    for (const SavedHeroRow& row : kHeroRows) {
         if (savedName == row.savedName) return &row;
     }
     return nullptr;
@@ -121,6 +126,8 @@ bool BaseMap::setUpLevel(const LevelMapRow& setUp, int difficulty) {
     setLevel(setUp.levelNumber);
     battleDifficulty = difficulty;
     if (!initMap()) return false;
+    // A level without a hero leaves none from an earlier battle for the HUD to act on.
+    GameManager::getInstance()->setCreatedHero(nullptr);
     if (setUp.hasHero) initHero(Vec2(setUp.heroHome.x, setUp.heroHome.y));
     defendFlag->setPosition(Vec2(setUp.exitMarker.x, setUp.exitMarker.y));
 
@@ -410,6 +417,18 @@ void BaseMap::orderHeroMove() {
     if (touchLayer && hero) touchLayer->moveHero(hero.get());
 }
 
+void BaseMap::heroSelected() {
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->setHeroActive();
+}
+
+void BaseMap::cancelHeroMove() {
+    if (touchLayer) touchLayer->removeMoveHeroPosition();
+}
+
+void BaseMap::heroMoveGiven() {
+    if (PlayerStateMenu* hud = playerStateMenu.get()) hud->setHeroDisactive();
+}
+
 void BaseMap::disarmTouchModes() {
     if (touchLayer) touchLayer->removeAllListener();
 }
@@ -445,7 +464,7 @@ engine::Node* BaseMap::getRoadMask() const {
 
 void BaseMap::initHero(Vec2 home) {
     const std::string saved = settings()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
-    const HeroRow* row = findHero(saved);
+    const SavedHeroRow* row = findHero(saved);
     if (!row) return;
     if (row->sheet) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(row->sheet);
     engine::Node* made = createHero(row->heroName, home);
@@ -456,8 +475,21 @@ void BaseMap::initHero(Vec2 home) {
     addChild(made, kHeroZ);
 }
 
-engine::Node* BaseMap::createHero(int, Vec2) {
-    return nullptr;
+engine::Node* BaseMap::createHero(int heroName, Vec2 home) {
+    switch (heroName) {
+    case kHeroKestrun:
+        return Kestrun::createKestrun(home);
+    case kHeroValdrin:
+        return Valdrin::createValdrin(home);
+    case kHeroDravick:
+        return Dravick::createDravick(home);
+    case kHeroOrrisen:
+        return Orrisen::createOrrisen(home);
+    case kHeroFeyrand:
+        return Feyrand::createFeyrand(home);
+    default:
+        return nullptr;
+    }
 }
 
 // --- the end of a battle ---

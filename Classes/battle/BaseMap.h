@@ -16,6 +16,7 @@
 #include "hud/HudHost.h"
 #include "monsters/MonsterHost.h"
 #include "towers/TowerHost.h"
+#include "units/HeroHost.h"
 
 namespace engine {
 class Event;
@@ -28,7 +29,12 @@ class TouchLayer;
 class WaveFlag;
 struct LevelMapRow;
 
-class BaseMap : public engine::Layer, public MonsterHost, public TowerHost, public TouchLayerHost, public HudHost {
+class BaseMap : public engine::Layer,
+                public MonsterHost,
+                public TowerHost,
+                public TouchLayerHost,
+                public HudHost,
+                public HeroHost {
 public:
     // Z orders of the map's own children.
     static constexpr int kMapImageZ = 0;
@@ -86,6 +92,9 @@ public:
     void removeTowerInfo() override;
     void closeInfoBars() override;
     void orderHeroMove() override;
+    void heroSelected() override;
+    void cancelHeroMove() override;
+    void heroMoveGiven() override;
     void disarmTouchModes() override;
     void armTouchMode(TouchMode mode) override;
     void touchModeUsed(TouchMode mode) override;

@@ -192,6 +192,7 @@ void TouchLayer::onMoveHeroPositionTouchEnded(engine::Touch* touch, engine::Even
         addConfirmPlace(point);
     }
     removeMoveHeroPosition();
+    if (auto* host = dynamic_cast<TouchLayerHost*>(getParent())) host->heroMoveGiven();
 }
 
 void TouchLayer::addConfirmPlace(Vec2 mapPoint) {

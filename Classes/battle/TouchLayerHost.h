@@ -16,4 +16,6 @@ public:
     virtual void touchModeUsed(TouchMode mode) = 0;
     // The level's road mask, whose opaque pixels are where reinforcements may land; null without one.
     virtual engine::Node* getRoadMask() const = 0;
+    // The armed move order was given: the hero is no longer shown selected.
+    virtual void heroMoveGiven() {}
 };

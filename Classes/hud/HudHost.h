@@ -8,6 +8,8 @@ public:
     virtual ~HudHost() = default;
     // Arms a move order for the battle's hero: the next tap on the map sends it there.
     virtual void orderHeroMove() = 0;
+    // Takes back an armed move order.
+    virtual void cancelHeroMove() {}
     // Ends every armed one-shot touch mode (spells, reinforcements, rally placement).
     virtual void disarmTouchModes() = 0;
     // Arms one spell or throw: the next touch on the map casts or throws it.

@@ -24,12 +24,15 @@
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
 #include "hud/GameOption.h"
+#include "hud/HeroInfoLayer.h"
 #include "hud/HudHost.h"
 #include "hud/MonsterInfoLayer.h"
 #include "hud/PressButton.h"
 #include "hud/TouchShield.h"
 #include "hud/TowerInfoLayer.h"
 #include "monsters/BaseMonster.h"
+#include "units/BaseHero.h"
+#include "units/HeroStats.h"
 
 using engine::Vec2;
 
@@ -84,6 +87,7 @@ bool PlayerStateMenu::init() {
     addPauseListener();
     addSpellListeners();
     addBackpackListeners();
+    addHeroListeners();
     return true;
 }
 
@@ -186,12 +190,28 @@ void PlayerStateMenu::readChosenHero() {
     heroSkillReady = true;
     chosenHeroName =
         engine::UserDefault::getInstance()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
+    ELOG("hero");
+    // A name of none of the five heroes gets no portrait and no skill button (no picture without a frame).
+    const HeroRow* row = hero_stats::findSaved(chosenHeroName);
+    if (!row) return;
     for (const HeroSet& set : kHeroSets) {
         if (chosenHeroName != set.savedName) continue;
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(set.sheet);
+        // Two heroes' sheets share frame names: this battle's hero's pictures replace any earlier ones.
+        engine::SpriteFrameCache::getInstance()->reloadSpriteFramesWithFile(set.sheet);
         (MyAnimation::getInstance()->*set.animations)();
     }
-    // The portrait and the skill button join the HUD together with the heroes themselves.
+    heroSkillName = row->skillTitle;
+    heroActiveFrame = row->activeFrame;
+    heroInactiveFrame = row->inactiveFrame;
+    heroSkillButton->setSpriteFrame(row->skillButtonFrame);
+    heroPortrait = engine::Sprite::createWithSpriteFrameName(heroInactiveFrame);
+    if (!heroPortrait) return;
+    heroPortrait->setAnchorPoint(Vec2(0, 1));
+    heroPortrait->setName(kInactive);
+    heroPortrait->setPosition(Vec2(-80, hudBackground->getPositionY() - 195));
+    addChild(heroPortrait, 1);
+    heroSkillButton->setName(heroSkillName);
+    addChild(heroSkillButton.get(), 1);
 }
 
 void PlayerStateMenu::addPauseListener() {
@@ -318,8 +338,9 @@ void PlayerStateMenu::showMonsterInfo(BaseMonster* monster) {
     showInfoBar(MonsterInfoLayer::createMonsterInfoLayer(monster), kMonsterInfoTag);
 }
 
-void PlayerStateMenu::showHeroInfo(engine::Node*) {
-    showInfoBar(nullptr, kHeroInfoTag);
+void PlayerStateMenu::showHeroInfo(engine::Node* hero) {
+    auto* shown = dynamic_cast<BaseHero*>(hero);
+    showInfoBar(shown ? HeroInfoLayer::createHeroInfoLayer(shown) : nullptr, kHeroInfoTag);
 }
 
 void PlayerStateMenu::removeTowerInfo() {
@@ -614,4 +635,111 @@ void PlayerStateMenu::frozenMonsters() {
 
 void PlayerStateMenu::reFrozenMonsters(float) {
     removeFrostFrame();
+}
+
+// --- hero ---
+
+namespace {
+// The battle's hero, or null when the running battle placed none.
+BaseHero* battleHero() {
+    return dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero());
+}
+} // namespace
+
+void PlayerStateMenu::addHeroListeners() {
+    if (!heroPortrait) return;
+    auto* portrait = engine::EventListenerTouchOneByOne::create();
+    portrait->setSwallowTouches(true);
+    portrait->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return !inputBlocked() && PressButton::isInside(heroPortrait, touch->getLocation());
+    };
+    portrait->onTouchEnded = [this](engine::Touch*, engine::Event*) {
+        if (HudHost* battle = getHost()) battle->disarmTouchModes();
+        BaseHero* hero = battleHero();
+        if (!hero) return;
+        if (!hero->getIsActive()) {
+            hero->setIsActive(true);
+            setHeroActive();
+        } else {
+            hero->setIsActive(false);
+            setHeroDisactive();
+        }
+    };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(portrait, heroPortrait);
+    heroTouchListener = portrait;
+
+    ELOG("adding listener to herosprite");
+    auto* skillListener = engine::EventListenerTouchOneByOne::create();
+    skillListener->setSwallowTouches(true);
+    skillListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return !inputBlocked() && PressButton::isInside(heroSkillButton.get(), touch->getLocation());
+    };
+    skillListener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
+        if (heroSkillReady && !inputBlocked()) initSkill();
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(skillListener, heroSkillButton.get());
+}
+
+void PlayerStateMenu::setHeroActive() {
+    if (!skillButtonOut) {
+        heroSkillButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSkillSlide, 0)));
+        heroSkillTimer->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSkillSlide, 0)));
+        skillButtonOut = true;
+    }
+    BaseHero* hero = battleHero();
+    if (!hero || !hero->getIsActive()) return;
+    ELOG("hero active");
+    if (HudHost* battle = getHost()) battle->orderHeroMove();
+    showHeroInfo(hero);
+    resetSpellButton(Spell::Paratrooper);
+    if (heroPortrait) {
+        heroPortrait->setSpriteFrame(heroActiveFrame);
+        heroPortrait->setName(kActive);
+    }
+    resetSpellButton(Spell::Stone);
+    resetBackpackButton();
+}
+
+void PlayerStateMenu::setHeroDisactive() {
+    BaseHero* hero = battleHero();
+    if (!hero || !hero->getIsActive()) {
+        ELOG("hero inactive");
+        removeHeroInfo();
+        if (HudHost* battle = getHost()) battle->cancelHeroMove();
+        resetSpellButton(Spell::Paratrooper);
+        if (heroPortrait && !heroInactiveFrame.empty()) {
+            heroPortrait->setSpriteFrame(heroInactiveFrame);
+            heroPortrait->setName(kInactive);
+        }
+        resetSpellButton(Spell::Stone);
+        resetBackpackButton();
+    }
+    // Only a button in view slides back, so repeated calls never push it further off the screen.
+    if (skillButtonOut) {
+        heroSkillButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(-kSkillSlide, 0)));
+        heroSkillTimer->runAction(engine::MoveBy::create(kSlideTime, Vec2(-kSkillSlide, 0)));
+        skillButtonOut = false;
+    }
+}
+
+void PlayerStateMenu::initSkill() {
+    skillHero = GameManager::getInstance()->getCreatedHero();
+    BaseHero* hero = battleHero();
+    // No hero, or one that cannot cast now (dead, or casting): the skill stays ready.
+    if (!hero || !hero->skill()) return;
+    heroSkillReady = false;
+    heroSkillElapsed = 0;
+    heroSkillTimer->setPercentage(100);
+    unschedule(&PlayerStateMenu::updateHeroSkillProgress);
+    schedule(&PlayerStateMenu::updateHeroSkillProgress);
+}
+
+void PlayerStateMenu::updateHeroSkillProgress(float dt) {
+    heroSkillElapsed += dt;
+    const double left = 100.0 - kHeroSkillRate * heroSkillElapsed;
+    heroSkillTimer->setPercentage(static_cast<float>(std::max(0.0, left)));
+    if (left > 1e-3) return;
+    unschedule(&PlayerStateMenu::updateHeroSkillProgress);
+    heroSkillReady = true;
 }

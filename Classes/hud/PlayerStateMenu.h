@@ -55,6 +55,10 @@ public:
     // Recharge of the spells, in percentage points a second: 40 s and 50 s from 100 to 0.
     static constexpr float kStoneRate = 2.5f;
     static constexpr float kParatrooperRate = 2.0f;
+    // The hero skill recharges 1.5 points a second: 66.7 s from a cast to ready.
+    static constexpr float kHeroSkillRate = 1.5f;
+    // How far the skill button slides into view while the hero is selected.
+    static constexpr float kSkillSlide = 130;
     enum class Spell { Stone, Paratrooper };
     // How far the background, pause button and portrait wait out of place until the battle starts.
     static constexpr float kSlide = 100;
@@ -91,6 +95,21 @@ public:
     void updateStoneProgress(float dt);
     void updateParatrooperProgress(float dt);
     bool isSpellReady(Spell spell) const { return spell == Spell::Stone ? stoneReady : paratrooperReady; }
+
+    // --- hero ---
+    // Shows the hero selected (skill button in view, move order armed, hero bar) when it is selected.
+    void setHeroActive();
+    // Shows the hero not selected; the skill button slides back out of view.
+    void setHeroDisactive();
+    // Casts the skill of the battle's hero and restarts the recharge; a hero that cannot cast (dead, or
+    // no hero at all) leaves the skill ready.
+    void initSkill();
+    void updateHeroSkillProgress(float dt);
+    bool isHeroSkillReady() const { return heroSkillReady; }
+    engine::Sprite* getHeroPortrait() const { return heroPortrait; }
+    engine::ProgressTimer* getHeroSkillTimer() const { return heroSkillTimer; }
+    const std::string& getHeroSkillName() const { return heroSkillName; }
+    bool isSkillButtonOut() const { return skillButtonOut; }
 
     // --- backpack ---
     // One item's effect (0 to 5; anything else does nothing).
@@ -145,6 +164,7 @@ protected:
     void resetBackpackButton();
     void addSpellListeners();
     void addBackpackListeners();
+    void addHeroListeners();
     bool onSpellTouch(Spell spell, const engine::Touch* touch);
     bool onBackpackButtonTouch(const engine::Touch* touch);
     bool onItemTouch(int index, const engine::Touch* touch);
@@ -195,5 +215,6 @@ protected:
     // Running time of each recharge, summed in double precision.
     double stoneElapsed = 0;
     double paratrooperElapsed = 0;
+    double heroSkillElapsed = 0;
     engine::WeakPtr<HudHost> host;
 };

@@ -138,7 +138,12 @@ void SpriteFrameCache::addSpriteFramesWithFiles(const std::vector<std::string>& 
     textures->dropDecoded();
 }
 
-void SpriteFrameCache::addSheet(const std::string& plist, const std::string& key, const ValueMap& root) {
+void SpriteFrameCache::reloadSpriteFramesWithFile(const std::string& plist) {
+    removeSpriteFramesFromFile(plist);
+    addSheet(plist, sheetKey(plist), FileUtils::getInstance()->getValueMapFromFile(plist), true);
+}
+
+void SpriteFrameCache::addSheet(const std::string& plist, const std::string& key, const ValueMap& root, bool replace) {
     const Value* frames = find(root, "frames");
     if (!frames || frames->getType() != Value::Type::Map) {
         Log::error("sprite sheet %s has no frames", plist.c_str());
@@ -171,7 +176,7 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& key
         SpriteFrame* frame =
             SpriteFrame::createWithTexture(texture, rect, rotated && rotated->asBool(), offset, original);
         frame->setName(name);
-        if (frames_.count(name)) continue;
+        if (frames_.count(name) && !replace) continue;
         frames_[name] = Entry{frame, key};
         owned.push_back(name);
     }

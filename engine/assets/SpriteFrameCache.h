@@ -28,6 +28,9 @@ public:
     // Loads several sheets, reading their frame lists and decoding their textures on worker threads; the
     // frames are registered, and any fault logged, in the order given, exactly as one call per sheet would.
     void addSpriteFramesWithFiles(const std::vector<std::string>& plists);
+    // Loads the sheet again, its frames replacing any of the same names that another sheet registered
+    // (sheets that share frame names: the last reloaded one is what those names show).
+    void reloadSpriteFramesWithFile(const std::string& plist);
     bool isSheetLoaded(const std::string& plist) const;
     // Registers one frame under `name` unless the name is taken; returns whether it was added.
     bool addSpriteFrame(SpriteFrame* frame, const std::string& name);
@@ -41,7 +44,7 @@ public:
 private:
     SpriteFrameCache() = default;
     std::string sheetKey(const std::string& plist, bool quiet = false) const;
-    void addSheet(const std::string& plist, const std::string& key, const ValueMap& root);
+    void addSheet(const std::string& plist, const std::string& key, const ValueMap& root, bool replace = false);
 
     struct Entry {
         RefPtr<SpriteFrame> frame;

@@ -132,8 +132,10 @@ TEST_F(GameSceneTest, AHeroOfAnEarlierBattleIsForgottenWhenABattleIsBuilt) {
         GameManager::getInstance()->setCreatedHero(oldHero);
         GameScene* scene = GameScene::playGame(level, 0);
         ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), nullptr) << level;
-        EXPECT_EQ(scene->getMap()->getHero(), nullptr) << level;
+        // Level 0 places its own Valdrin; level 13 has no hero at all.
+        EXPECT_NE(GameManager::getInstance()->getCreatedHero(), oldHero) << level;
+        EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), scene->getMap()->getHero()) << level;
+        EXPECT_EQ(scene->getMap()->getHero() == nullptr, level == 13) << level;
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "battle/TouchLayer.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "units/BaseHero.h"
 
 namespace battle_test {
 namespace {
@@ -60,11 +62,22 @@ TEST_F(HeroPlacementTest, AnUnknownOrMisspelledNameGivesABattleWithoutAHero) {
     }
 }
 
-TEST_F(HeroPlacementTest, WhileNoHeroCanBeMadeAKnownNameAnnouncesNothing) {
-    saveHero("VALDRIN");
-    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
-    EXPECT_EQ(map->getHero(), nullptr);
-    EXPECT_FALSE(logContains("Spawning Valdrin"));
+TEST_F(HeroPlacementTest, EachNamedHeroIsMadeFromItsOwnClassAtTheHeroPoint) {
+    const std::pair<const char*, const char*> cases[] = {{"KESTRUN", "Kestrun"},
+                                                         {"VALDRIN", "Valdrin"},
+                                                         {"DRAVICK", "Dravick"},
+                                                         {"ORRISEN", "Orrisen"},
+                                                         {"FEYRAND", "Feyrand"}};
+    for (const auto& [saved, className] : cases) {
+        SCOPED_TRACE(saved);
+        saveHero(saved);
+        ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+        auto* hero = dynamic_cast<BaseHero*>(map->getHero());
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(engine::SceneDump::className(*hero), className);
+        EXPECT_EQ(hero->getHomePoint(), engine::Vec2(TestMap::kHeroX, TestMap::kHeroY));
+        EXPECT_EQ(hero->getLevel(), 1);
+    }
 }
 
 TEST_F(HeroPlacementTest, LeavingForgetsOnlyThisBattlesHero) {

@@ -1,0 +1,8 @@
+#pragma once
+// What a hero asks of the battle it stands on (its parent, the map): a tap selected it.
+class HeroHost {
+public:
+    virtual ~HeroHost() = default;
+    // The player tapped the hero: the HUD shows it selected and arms its move order.
+    virtual void heroSelected() = 0;
+};

@@ -86,7 +86,8 @@ TEST_F(ArchMageTowerTest, TheWhirlwindFollowsTheNearestWholeStepAndStrikesWhatIt
     EXPECT_EQ(twister->getNearestMonster(), nullptr) << "500 away is never followed";
     (void)b;
 
-    // The whirlwind stands on a monster and strikes it every 0.5 s for 20 less the resistance.
+    // The whirlwind stands on a monster and strikes it every 0.5 s for 20 less the resistance. Its hit
+    // rectangle starts at its map position (the picture is centred there), so the monster stands up and right.
     GameManager::getInstance()->monsters.clear();
     twister->setPosition(Vec2(0, 0));
     BaseMonster* under = addMonster(kSpotAt, 1000);

@@ -86,4 +86,33 @@ TEST_F(TowerSaleTest, TheArtilleryChainChargesItsPrices) {
     EXPECT_NE(dynamic_cast<SimpleArtilleryTowerlvl2*>(towerOn(spot)), nullptr);
 }
 
+TEST_F(TowerSaleTest, TheSpecialisationPanelsBuildEachOfTheFourKinds) {
+    struct Case {
+        TowerType from;
+        bool first;
+        TowerType built;
+        int price;
+    };
+    // The mage line's price carries its discount row, bought by nobody here: 230 both.
+    const Case cases[] = {{kMageLvl3, true, kNecromancer, 230},
+                          {kMageLvl3, false, kArchMage, 230},
+                          {kArtilleryLvl3, true, kEarthquake, 230},
+                          {kArtilleryLvl3, false, kMechs, 230}};
+    GameManager* game = GameManager::getInstance();
+    game->currentLevel = 4;
+    for (const Case& c : cases) {
+        game->setFunds(1000, 20);
+        place(tower_catalogue::create(c.from));
+        auto* panel = dynamic_cast<UpdatePanleLayer2*>(openPanel());
+        ASSERT_NE(panel, nullptr) << c.built;
+        confirm(c.first ? panel->getUpdateIcon1() : panel->getUpdateIcon2());
+        ASSERT_NE(towerOn(spot), nullptr) << c.built;
+        EXPECT_EQ(towerOn(spot)->getTowerType(), c.built);
+        EXPECT_EQ(game->getGold(), 1000 - c.price) << c.built;
+        towerOn(spot)->sellTower();
+        stepSeconds(0.5f);
+    }
+    EXPECT_TRUE(game->mageTowers.empty());
+}
+
 } // namespace

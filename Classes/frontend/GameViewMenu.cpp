@@ -17,7 +17,12 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
+#include "frontend/BuyGemsPanel.h"
+#include "frontend/EncyclopediaScene.h"
+#include "frontend/HeroScene.h"
 #include "frontend/RatemeAlert.h"
+#include "frontend/ShopScene.h"
+#include "frontend/Upgrades.h"
 
 using engine::Vec2;
 
@@ -25,12 +30,14 @@ GameViewMenu* GameViewMenu::create() {
     return engine::autoreleased(new (std::nothrow) GameViewMenu(), &GameViewMenu::init);
 }
 
-engine::MenuItemSprite* GameViewMenu::makeButton(const char* normal, const char* selected, const char* screen) {
-    // The screens these buttons open are not in the game yet: the press is heard and logged.
+engine::MenuItemSprite* GameViewMenu::makeButton(const char* normal, const char* selected, engine::Scene* (*screen)()) {
+    // The screen is pushed before the visit is counted, so a prompt opened now waits under it.
     return engine::MenuItemSprite::create(engine::Sprite::createWithSpriteFrameName(normal),
-                                          engine::Sprite::createWithSpriteFrameName(selected), [screen](engine::Ref*) {
+                                          engine::Sprite::createWithSpriteFrameName(selected),
+                                          [this, screen](engine::Ref*) {
                                               SoundManager::playClickEffect();
-                                              ELOG("map menu: %s is not built yet", screen);
+                                              engine::Director::getInstance()->pushScene(screen());
+                                              checkWinCounter();
                                           });
 }
 
@@ -40,10 +47,11 @@ bool GameViewMenu::init() {
     slideInPending = true;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    heroItem = makeButton("mapButtons_hero_0001.png", "mapButtons_hero_0002.png", "the hero room");
-    shopItem = makeButton("butShop_0001.png", "butShop_0002.png", "the shop");
-    upgradesItem = makeButton("butUpgrades_0001.png", "butUpgrades_0002.png", "the upgrade tree");
-    encyclopediaItem = makeButton("butEncyclopedia_0001.png", "butEncyclopedia_0002.png", "the encyclopedia");
+    heroItem = makeButton("mapButtons_hero_0001.png", "mapButtons_hero_0002.png", &HeroScene::createScene);
+    shopItem = makeButton("butShop_0001.png", "butShop_0002.png", &ShopScene::createScene);
+    upgradesItem = makeButton("butUpgrades_0001.png", "butUpgrades_0002.png", &Upgrades::createScene);
+    encyclopediaItem =
+        makeButton("butEncyclopedia_0001.png", "butEncyclopedia_0002.png", &EncyclopediaScene::createScene);
     heroItem->setName("heroItem");
     shopItem->setName("shopItem");
     upgradesItem->setName("upgradesItem");
@@ -81,9 +89,9 @@ bool GameViewMenu::init() {
     addGems->setName("addGems");
     addGems->setAnchorPoint(Vec2(1, 0.5f));
     addGems->setPosition(Vec2(panel.width / 2, panel.height / 2));
-    addGems->addClickEventListener([](engine::Ref*) {
+    addGems->addClickEventListener([this](engine::Ref*) {
         SoundManager::playClickEffect();
-        ELOG("map menu: the gem panel is not built yet");
+        if (BuyGemsPanel* panel = BuyGemsPanel::create()) panel->show(this);
     });
     starsContainer->addChild(addGems);
     return true;

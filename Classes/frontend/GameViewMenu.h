@@ -1,7 +1,8 @@
 #pragma once
-// The campaign map's fixed overlay: four buttons along the bottom right (hero room, shop, upgrades,
-// encyclopedia) and the stars and gems panel at the top right with its "+" button. Each build counts a
-// visit towards the rating prompt. The gem label follows "GEMS_CHANGED" while the menu is on screen.
+// The campaign map's fixed overlay: four buttons along the bottom right that push the hero room, shop,
+// upgrade tree and encyclopedia, and the stars and gems panel at the top right with its "+" button, which
+// opens the gem panel. Each build and each of the four buttons counts a visit towards the rating prompt. The gem label
+// follows "GEMS_CHANGED" while the menu is on screen.
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class Label;
 class MenuItemSprite;
+class Scene;
 class Sprite;
 } // namespace engine
 
@@ -37,7 +39,7 @@ public:
 
 private:
     GameViewMenu() = default;
-    engine::MenuItemSprite* makeButton(const char* normal, const char* selected, const char* screen);
+    engine::MenuItemSprite* makeButton(const char* normal, const char* selected, engine::Scene* (*screen)());
     void slideIn();
 
     // Descendants of this layer.

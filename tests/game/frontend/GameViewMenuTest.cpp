@@ -1,6 +1,6 @@
 // The campaign-map menu: its labels (stars never above 65), the gem label on "GEMS_CHANGED" for as long as
 // the menu is on screen (also after a screen was pushed over it and popped), the slide-in once per build,
-// the visit counter with its prompt, and the buttons whose screens are not built yet.
+// the visit counter with its prompt, and the buttons that push their screens.
 #include <gtest/gtest.h>
 
 #include "engine/director/Director.h"
@@ -112,17 +112,27 @@ TEST_F(GameViewMenuTest, EachBuildCountsAVisitAndTheTenthShowsThePromptOnTheMenu
     }
 }
 
-TEST_F(GameViewMenuTest, TheScreenButtonsAreHeardAndLoggedButOpenNothingYet) {
-    openMap();
-    stepSeconds(0.4f);
-    const int counted = getInt("winCounter");
-    for (const char* name : {"heroItem", "shopItem", "upgradesItem", "encyclopediaItem"}) {
-        tapNode(findByName(name));
-        EXPECT_EQ(engine::Director::getInstance()->getSceneStackDepth(), 1u) << name;
+TEST_F(GameViewMenuTest, EachScreenButtonPushesItsScreenAndCountsAVisit) {
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"heroItem", "HeroScene"}, Case{"shopItem", "ShopScene"},
+                          Case{"upgradesItem", "Upgrades"}, Case{"encyclopediaItem", "EncyclopediaScene"}}) {
+        setInt("winCounter", 0);
+        openMap();
+        stepSeconds(0.4f);
+        const int counted = getInt("winCounter");
+        const int clicks = audio->playCount("sound/Sound_GUIButtonCommon.wav");
+        tapNode(findByName(c.button));
+        step();
+        EXPECT_EQ(engine::Director::getInstance()->getSceneStackDepth(), 2u) << c.button;
+        EXPECT_NE(findUnder(running(), c.screen), nullptr) << c.button;
+        EXPECT_EQ(audio->playCount("sound/Sound_GUIButtonCommon.wav"), clicks + 1);
+        EXPECT_EQ(getInt("winCounter"), counted + 1) << c.button;
+        engine::Director::getInstance()->popScene();
+        step();
     }
-    EXPECT_EQ(audio->playCount("sound/Sound_GUIButtonCommon.wav"), 4);
-    EXPECT_TRUE(logContains("the shop is not built yet"));
-    EXPECT_EQ(getInt("winCounter"), counted);
 }
 
 } // namespace

@@ -466,3 +466,11 @@ void BaseHero::update(float) {
     if (state == kHeroIdle && currHp < maxHp)
         schedule(&BaseHero::regeneration, kRegenInterval, engine::Scheduler::kRepeatForever, kRegenDelay);
 }
+
+void BaseHero::addDumpFields(std::vector<std::pair<std::string, std::string>>& fields) const {
+    Sprite::addDumpFields(fields);
+    fields.emplace_back("heroLevel", std::to_string(static_cast<int>(level)));
+    fields.emplace_back("heroState", std::to_string(static_cast<int>(state)));
+    fields.emplace_back("hp", std::to_string(static_cast<int>(currHp)));
+    fields.emplace_back("exp", std::to_string(static_cast<int>(currEXP)));
+}

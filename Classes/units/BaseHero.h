@@ -8,6 +8,8 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/TouchLayer.h"
 #include "engine/base/Autorelease.h"
@@ -119,6 +121,8 @@ public:
     virtual bool skill();
 
     void update(float dt) override;
+    // The scene dump shows the hero's level, state, hit points and experience.
+    void addDumpFields(std::vector<std::pair<std::string, std::string>>& fields) const override;
 
 protected:
     BaseHero() = default;

@@ -116,9 +116,9 @@ def from_file(level, x, y):
 
 
 def route_table(level):
-    spec = levels.ROUTES[level]
-    step = spec.get("step", levels.STEP)
-    return [build_road(road, step) for road in spec["roads"]]
+    route = levels.ROUTES[level]
+    step = route.get("step", levels.STEP)
+    return [build_road(road, step) for road in route["roads"]]
 
 
 def write_plist(path, value):
@@ -155,7 +155,7 @@ def off_map(p, margin=EXIT_BEYOND):
 
 def check_level(level, out_dir, log):
     errors = []
-    spec = levels.ROUTES[level]
+    route = levels.ROUTES[level]
     paths = read_routes(level, out_dir)
     flags = levels.LEVELS[level]["flags"]
     for r, road in enumerate(paths):
@@ -167,14 +167,14 @@ def check_level(level, out_dir, log):
             gaps = [math.dist(a, b) for a, b in zip(path, path[1:])]
             if max(gaps) > 25.0:
                 errors.append("road %d path %d: gap of %.1f" % (r, k, max(gaps)))
-            if spec.get("ends_at_exit"):
+            if route.get("ends_at_exit"):
                 end_gap = math.dist(path[-1], levels.LEVELS[level]["exit"])
                 if end_gap > 15.0:
                     errors.append("road %d path %d: ends %.0f away from the exit marker" % (r, k, end_gap))
             elif not off_map(path[-1]):
                 errors.append("road %d path %d: ends on the map at (%.0f, %.0f)" % (r, k, *path[-1]))
         start = road[0][0]
-        src = spec["roads"][r].get("from")
+        src = route["roads"][r].get("from")
         anchor = flags[src] if isinstance(src, int) else src
         if math.dist(start, anchor) > 110.0:
             errors.append("road %d starts %.0f away from its source" % (r, math.dist(start, anchor)))

@@ -29,14 +29,18 @@ Circle* Circle::create() {
 
 bool Circle::init() {
     if (!Sprite::init()) return false;
+    addQuarters(this, "range_circle.png", kWidthFactor);
+    return true;
+}
+
+void Circle::addQuarters(engine::Node* node, const char* quarterFrame, float scaleX) {
     for (const Quarter& q : kQuarters) {
-        engine::Sprite* part = engine::Sprite::createWithSpriteFrameName("range_circle.png");
+        engine::Sprite* part = engine::Sprite::createWithSpriteFrameName(quarterFrame);
         part->setFlippedX(q.flipX);
         part->setFlippedY(q.flipY);
         part->setAnchorPoint(engine::Vec2(q.anchorX, q.anchorY));
-        part->setScaleX(kWidthFactor);
+        if (scaleX != 1.0f) part->setScaleX(scaleX);
         part->setPosition(engine::Vec2(0, 0));
-        addChild(part);
+        node->addChild(part);
     }
-    return true;
 }

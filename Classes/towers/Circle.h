@@ -11,6 +11,10 @@ public:
     static Circle* create();
     bool init() override;
 
+    // Adds to `node` four mirrored copies of `quarterFrame`, the upper-left quarter of a ring centred on the
+    // node's origin, each scaled by `scaleX` across.
+    static void addQuarters(engine::Node* node, const char* quarterFrame, float scaleX);
+
 protected:
     Circle() = default;
 };

@@ -42,5 +42,5 @@ void RallyFlagIcon::onTouchEnded() {
     if (!tower) return;
     if (auto* host = dynamic_cast<RallyHost*>(panel->getParent())) host->armRallyPlacement(tower);
     tower->setMenuShown(false);
-    panel->removeFromParentAndCleanup(true);
+    if (TowerRingPanel* owner = panel.get()) owner->removeFromParentAndCleanup(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one-tap rally flag of the panels of towers with soldiers: a touch that begins on its picture and ends
 // anywhere arms the placement of the panel's tower's rally point and closes the panel.
+#include "engine/base/WeakPtr.h"
 #include "engine/scene/Sprite.h"
 
 class TowerRingPanel;
@@ -19,7 +20,7 @@ protected:
     bool onTouchBegan(engine::Touch* touch);
     void onTouchEnded();
 
-    // The panel this icon lies on: its parent, so never outliving it.
-    TowerRingPanel* panel = nullptr;
+    // The panel this icon lies on (its parent); null once the panel is gone.
+    engine::WeakPtr<TowerRingPanel> panel;
     bool listening = false;
 };

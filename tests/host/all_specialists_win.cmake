@@ -16,6 +16,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
+
 # The script's dumps are written in the working directory, next to OUT.
 get_filename_component(dir ${OUT} DIRECTORY)
 set(settings ${OUT}.settings.plist)
@@ -23,18 +25,7 @@ file(GLOB old ${dir}/all_specialists.burst*.json)
 file(REMOVE ${settings} ${OUT}.json ${old})
 
 # Slot 1 with every star upgrade of the four tower lines bought.
-set(keys "")
-foreach(row RANGE 4)
-  foreach(column RANGE 3)
-    string(APPEND keys "<key>Slot1_${row}_${column}_Upgraded</key><integer>1</integer>\n")
-  endforeach()
-endforeach()
-file(WRITE ${settings} "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
-<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">
-<plist version=\"1.0\"><dict>
-<key>Slot1</key><integer>1</integer>
-${keys}</dict></plist>
-")
+write_upgraded_slot(${settings})
 
 execute_process(COMMAND ${OSTRAKAL} --headless --battle 4:0 --seconds 600 --script ${SCRIPT} --settings ${settings}
                         --dump-scene ${OUT}.json
@@ -43,13 +34,6 @@ execute_process(COMMAND ${OSTRAKAL} --headless --battle 4:0 --seconds 600 --scri
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ostrakal exited with ${rc}:\n${log}")
 endif()
-
-# How many nodes of `class` a dump holds.
-function(count_class json class out)
-  string(REGEX MATCHALL "\"class\"[ ]*:[ ]*\"${class}\"" found "${json}")
-  list(LENGTH found n)
-  set(${out} ${n} PARENT_SCOPE)
-endfunction()
 
 file(GLOB dumps ${dir}/all_specialists.burst*.json)
 list(LENGTH dumps dumpCount)

@@ -1,9 +1,11 @@
 // The encyclopedia's data files ("creep.xml", "tower.xml"): property lists with an array root of
-// dictionaries, read as a property list of that root and every value through each typed conversion.
+// dictionaries, read by the pages' reader and as a property list of that root with every value through
+// each typed conversion.
 #include <string>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Value.h"
+#include "frontend/EncyclopediaFile.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -26,6 +28,8 @@ void convertAll(const engine::Value& value, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::writeInput("creep.xml", data, size);
+    // The pages' own reader checks every element; it takes any file.
+    EncyclopediaFile::read(path, 28, 29, {"EnemyName", "BloodValue", "Note"}, {"BloodValue"});
     engine::Value root;
     if (engine::FileUtils::getInstance()->readPlistAs(path, engine::Value::Type::Vector, root) !=
         engine::FileUtils::ReadResult::Ok)

@@ -109,7 +109,8 @@ bool HeroScene::init() {
     backButton->setPosition(0.92f * W, 0.88f * H);
     TouchArea::listen(
         backButton, [this](engine::Touch* touch) { return onConfirmTouchBegan(touch); },
-        [this](engine::Touch* touch) { onConfirmTouchEnded(touch); }, false);
+        [this](engine::Touch* touch) { onConfirmTouchEnded(touch); }, false,
+        [this](engine::Touch* touch) { releaseButtons(touch); });
     addChild(backButton, 1);
     return true;
 }
@@ -202,14 +203,16 @@ void HeroScene::initBackground() {
     addChild(selectButton, 5);
     TouchArea::listen(
         selectButton, [this](engine::Touch* touch) { return onSelectButTouchBegan(touch); },
-        [this](engine::Touch* touch) { onSelectButTouchEnded(touch); }, false);
+        [this](engine::Touch* touch) { onSelectButTouchEnded(touch); }, false,
+        [this](engine::Touch* touch) { releaseButtons(touch); });
     buyButton = engine::Sprite::createWithSpriteFrameName("getitnow_button.png");
     buyButton->setName("buyButton");
     buyButton->setPosition(0.25f * W, 0.1f * H);
     addChild(buyButton, 5);
     TouchArea::listen(
         buyButton, [this](engine::Touch* touch) { return onBuyButTouchBegan(touch); },
-        [this](engine::Touch* touch) { onBuyButTouchEnded(touch); }, false);
+        [this](engine::Touch* touch) { onBuyButTouchEnded(touch); }, false,
+        [this](engine::Touch* touch) { releaseButtons(touch); });
     priceTag = engine::Sprite::createWithSpriteFrameName("pricetag.png");
     priceTag->setPosition(0.25f * W, buyButton->getPositionY() + buyButton->getContentSize().height / 2);
     addChild(priceTag, 6);
@@ -368,4 +371,22 @@ void HeroScene::onConfirmTouchEnded(engine::Touch* touch) {
     // Only the frames this sheet brought go; pictures still on screen keep their textures.
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     FrontScreen::popScreen();
+}
+
+void HeroScene::releaseButtons(engine::Touch* touch) {
+    // A press the engine took back acts on nothing; its button takes the next finger again.
+    const int id = touch->getId();
+    if (id == buyTouch) {
+        buyTouch = -1;
+        buyButton->setScale(1.0f);
+    }
+    if (id == selectTouch) {
+        selectTouch = -1;
+        selectButton->setScale(1.0f);
+    }
+    if (id == backTouch) {
+        backTouch = -1;
+        backButton->setSpriteFrame("LevelSelect_Back_0001.png");
+    }
+    if (buyTouch < 0 && selectTouch < 0) pressedCard = nullptr;
 }

@@ -48,6 +48,7 @@ private:
     void onBuyButTouchEnded(engine::Touch* touch);
     bool onConfirmTouchBegan(engine::Touch* touch);
     void onConfirmTouchEnded(engine::Touch* touch);
+    void releaseButtons(engine::Touch* touch);
     void showDetails(HeroIcons* card);
     void setPriceGroupVisible(bool visible);
 

@@ -162,7 +162,12 @@ void ShopScene::initPicture(engine::Node* board) {
         ShopIcon* target = item.get();
         TouchArea::listen(
             target, [this, target](engine::Touch* touch) { return onItemTouchBegan(target, touch); },
-            [this, target](engine::Touch* touch) { onItemTouchEnded(target, touch); }, true);
+            [this, target](engine::Touch* touch) { onItemTouchEnded(target, touch); }, true,
+            [this, target](engine::Touch* touch) {
+                if (touch->getId() != itemTouch) return;
+                itemTouch = -1;
+                target->setScale(1.0f);
+            });
     }
 
     auto* done = engine::MenuItemSprite::create(engine::Sprite::createWithSpriteFrameName("upgrades_buttons_0003.png"),

@@ -14,11 +14,13 @@ bool TouchArea::inside(const engine::Node* node, const engine::Touch* touch) {
 }
 
 engine::EventListenerTouchOneByOne* TouchArea::listen(engine::Node* node, std::function<bool(engine::Touch*)> began,
-                                                      std::function<void(engine::Touch*)> ended, bool swallow) {
+                                                      std::function<void(engine::Touch*)> ended, bool swallow,
+                                                      std::function<void(engine::Touch*)> cancelled) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(swallow);
     listener->onTouchBegan = [began](engine::Touch* touch, engine::Event*) { return began(touch); };
     if (ended) listener->onTouchEnded = [ended](engine::Touch* touch, engine::Event*) { ended(touch); };
+    if (cancelled) listener->onTouchCancelled = [cancelled](engine::Touch* touch, engine::Event*) { cancelled(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
 }

@@ -18,6 +18,8 @@ public:
     // The node's whole content rectangle.
     static bool inside(const engine::Node* node, const engine::Touch* touch);
 
+    // `cancelled` hears a touch the engine took back (a press that will never end).
     static engine::EventListenerTouchOneByOne* listen(engine::Node* node, std::function<bool(engine::Touch*)> began,
-                                                      std::function<void(engine::Touch*)> ended, bool swallow);
+                                                      std::function<void(engine::Touch*)> ended, bool swallow,
+                                                      std::function<void(engine::Touch*)> cancelled = nullptr);
 };

@@ -169,7 +169,8 @@ bool Upgrades::init() {
     addChild(buyButton, 1);
     TouchArea::listen(
         buyButton, [this](engine::Touch* touch) { return onBuyButTouchBegan(touch); },
-        [this](engine::Touch* touch) { onBuyButTouchEnded(touch); }, false);
+        [this](engine::Touch* touch) { onBuyButTouchEnded(touch); }, false,
+        [this](engine::Touch* touch) { releaseButtons(touch); });
     showBuyBut(selectedIcon);
 
     resetButton = engine::Sprite::createWithSpriteFrameName("upgrades_buttons_0001.png");
@@ -178,14 +179,16 @@ bool Upgrades::init() {
     addChild(resetButton, 1);
     TouchArea::listen(
         resetButton, [this](engine::Touch* touch) { return resetSta(touch); },
-        [this](engine::Touch* touch) { resetStaEnded(touch); }, false);
+        [this](engine::Touch* touch) { resetStaEnded(touch); }, false,
+        [this](engine::Touch* touch) { releaseButtons(touch); });
     doneButton = engine::Sprite::createWithSpriteFrameName("upgrades_buttons_0003.png");
     doneButton->setName("doneButton");
     doneButton->setPosition(0.91f * W, 0.07f * H);
     addChild(doneButton, 1);
     TouchArea::listen(
         doneButton, [this](engine::Touch* touch) { return onConfirmTouchBegan(touch); },
-        [this](engine::Touch* touch) { onConfirmTouchEnded(touch); }, false);
+        [this](engine::Touch* touch) { onConfirmTouchEnded(touch); }, false,
+        [this](engine::Touch* touch) { releaseButtons(touch); });
 
     starsLeftLabel = label(this, engine::formatString("%d", starsLeft), 50, Vec2(0.85f * W, 0.91f * H));
     starsLeftLabel->setName("starsLeftLabel");
@@ -325,4 +328,22 @@ void Upgrades::onConfirmTouchEnded(engine::Touch* touch) {
     if (touch->getId() != doneTouch) return;
     doneTouch = -1;
     FrontScreen::popScreen();
+}
+
+void Upgrades::releaseButtons(engine::Touch* touch) {
+    // A press the engine took back acts on nothing; its button takes the next finger again.
+    const int id = touch->getId();
+    if (id == buyTouch) {
+        buyTouch = -1;
+        pressedIcon = nullptr;
+        buyButton->setSpriteFrame("upgrades_buyBut_0001.png");
+    }
+    if (id == resetTouch) {
+        resetTouch = -1;
+        resetButton->setSpriteFrame("upgrades_buttons_0001.png");
+    }
+    if (id == doneTouch) {
+        doneTouch = -1;
+        doneButton->setSpriteFrame("upgrades_buttons_0003.png");
+    }
 }

@@ -54,6 +54,7 @@ private:
     void resetStaEnded(engine::Touch* touch);
     bool onConfirmTouchBegan(engine::Touch* touch);
     void onConfirmTouchEnded(engine::Touch* touch);
+    void releaseButtons(engine::Touch* touch);
     void select(Icons* icon);
     void storeStarsLeft();
 

@@ -1,8 +1,9 @@
 # The map menu's screens on the road into a battle, headless: on a slot seeded with 3 stars and 300 gems,
 # the upgrade tree buys IMPROVED AIM, the shop buys two sphere bombs and an ice bomb, the hero room buys
 # and chooses VALDRIN; then level 0's briefing starts the battle, an archer tower goes up and is tapped.
-# The dumps show each screen, the tower's range ring at the upgraded reach (190 instead of 160) and the
-# backpack's counts; afterwards the settings hold what was bought.
+# The dumps show each screen, the tower's range ring at the upgraded reach (190 instead of 160), the
+# backpack's counts and VALDRIN (not KESTRUN) on the battle map; afterwards the settings hold what was
+# bought.
 #
 # Included by the tests' CMakeLists it adds the test; run with -P it is the check itself.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -153,6 +154,17 @@ foreach(pair "Slot1_Shop_2=2" "Slot1_Shop_3=1" "Slot1_Shop_0=0")
   endif()
 endforeach()
 
+foreach(pair "Valdrin=1" "Kestrun=0")
+  string(REPLACE "=" ";" kv ${pair})
+  list(GET kv 0 cls)
+  list(GET kv 1 expected)
+  string(REGEX MATCHALL "\"class\"[ ]*:[ ]*\"${cls}\"" found "${json}")
+  list(LENGTH found n)
+  if(NOT n EQUAL expected)
+    message(FATAL_ERROR "battle: ${n} ${cls} heroes on the map, expected ${expected}")
+  endif()
+endforeach()
+
 file(READ ${settings} saved)
 function(saved_value key out)
   string(REGEX MATCH "<key>${key}</key>[ \t\r\n]*<(integer|string)>([^<]*)</" found "${saved}")
@@ -168,4 +180,4 @@ foreach(pair "Slot1_0_0_Upgraded=1" "Slot1_1_0_Upgraded=0" "Slot1_StarLeft=2" "S
     message(FATAL_ERROR "${key} is '${got}', expected ${value}")
   endif()
 endforeach()
-message(STATUS "screens journey: upgrade bought, ring at ${scale}, backpack 2 sphere bombs and 1 ice bomb, VALDRIN chosen")
+message(STATUS "screens journey: upgrade bought, ring at ${scale}, backpack 2 sphere bombs and 1 ice bomb, VALDRIN chosen and on the battle map")

@@ -109,6 +109,19 @@ TEST_F(UpgradesTest, LockedAndBoughtUpgradesAreRefusedAndASecondFingerChangesNot
     EXPECT_EQ(tree->getStarsLeft(), 0) << "never below 0";
 }
 
+TEST_F(UpgradesTest, APressTheEngineTookBackBuysNothingAndFreesTheButton) {
+    open(1, 1);
+    const engine::Vec2 button = worldCentre(tree->getBuyButton());
+    touchDown(0, button.x, button.y);
+    step();
+    engine::Director::getInstance()->queueTouchCancelled(0, button);
+    step();
+    EXPECT_EQ(stored(0, 0), 0);
+    EXPECT_EQ(tree->getBuyButton()->getFrameName(), "upgrades_buyBut_0001.png");
+    buy();
+    EXPECT_EQ(stored(0, 0), 1) << "the next press is taken";
+}
+
 TEST_F(UpgradesTest, StoredValuesAndStarsAreReadSafely) {
     setInt(keys().upgraded(0, 1), 2); // not bought
     setInt(keys().upgraded(1, 1), 1);

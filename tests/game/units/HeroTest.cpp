@@ -16,6 +16,8 @@
 #include "units/Feyrand.h"
 #include "units/Kestrun.h"
 #include "units/Orrisen.h"
+#include "units/SkillReinforce1.h"
+#include "units/SkillReinforce2.h"
 #include "units/Valdrin.h"
 #include "units/ValdrinWave.h"
 
@@ -365,6 +367,31 @@ TEST_F(HeroTest, HeroesFourAndFiveShowTheirOwnPicturesUnderTheSameFrameNames) {
     EXPECT_NE(orrisen, feyrand);
     cache->reloadSpriteFramesWithFile("hero/hero4.plist");
     EXPECT_NE(cache->getSpriteFrameByName("standard/idle/1_001.png")->getTexture(), feyrand);
+}
+
+TEST_F(HeroTest, EveryFollowingSoldierFollowsEachHeroMoveAndLetsItsMonsterGo) {
+    GameManager::getInstance()->setCreatedHero(nullptr);
+    EXPECT_EQ(SkillReinforce1::createReinforceSoldier(Vec2(100, 100)), nullptr);
+    BaseHero* hero = make(kHeroValdrin, Vec2(300, 300));
+    stepSeconds(2);
+    hero->runToLocation(Vec2(320, 300));
+    SkillReinforce1* first = SkillReinforce1::createReinforceSoldier(Vec2(200, 300));
+    SkillReinforce1* second = SkillReinforce1::createReinforceSoldier(Vec2(200, 400));
+    SkillReinforce2* stayer = SkillReinforce2::createReinforceSoldier(Vec2(200, 200));
+    for (BaseSoldier* soldier : std::initializer_list<BaseSoldier*>{first, second, stayer})
+        map->addChild(soldier, 20);
+    // The move made before they existed is not followed.
+    stepSeconds(1);
+    EXPECT_EQ(first->getPosition(), Vec2(200, 300));
+    BaseMonster* held = monsterAt(Vec2(210, 300), 1000);
+    stepSeconds(1.5f);
+    ASSERT_TRUE(held->isEngagedBy(first));
+    hero->runToLocation(Vec2(600, 300));
+    stepSeconds(8);
+    EXPECT_FALSE(held->getIsAttacking());
+    EXPECT_EQ(first->getPosition(), Vec2(600, 300));
+    EXPECT_EQ(second->getPosition(), Vec2(600, 300));
+    EXPECT_EQ(stayer->getPosition(), Vec2(200, 200));
 }
 
 } // namespace

@@ -26,7 +26,9 @@
 #include "units/Dravick.h"
 #include "units/Feyrand.h"
 #include "units/Kestrun.h"
+#include "units/Ombrel.h"
 #include "units/Orrisen.h"
+#include "units/Test.h"
 #include "units/Valdrin.h"
 
 using engine::Vec2;
@@ -477,6 +479,10 @@ void BaseMap::initHero(Vec2 home) {
 
 engine::Node* BaseMap::createHero(int heroName, Vec2 home) {
     switch (heroName) {
+    case kHeroOmbrel:
+        return Ombrel::createOmbrel(home);
+    case kHeroTest:
+        return Test::createTest(home);
     case kHeroKestrun:
         return Kestrun::createKestrun(home);
     case kHeroValdrin:

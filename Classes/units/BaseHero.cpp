@@ -238,16 +238,16 @@ void BaseHero::attackMonster(float) {
     const float monsterForce = monster->getForce();
     isFighting = true;
     bool down = false;
-    if (attackCharge >= 1) {
+    if (!row->chargedBlows || attackCharge >= 1) {
         Hit hit;
         hit.damage = force;
         hit.kind = HitKind::Pure;
         down = monster->takeHit(hit);
         attackCharge = 0;
     }
-    attackCharge += attSpeed / 60.0f;
+    if (row->chargedBlows) attackCharge += attSpeed / 60.0f;
     float h = currHp;
-    if (!held) h -= monsterForce - monsterForce * (armor * 0.01f);
+    if (!held) h -= row->armourReducesBlows ? monsterForce - monsterForce * (armor * 0.01f) : monsterForce;
     if (down) {
         isFighting = false;
         attackCharge = 0;
@@ -262,13 +262,18 @@ void BaseHero::attackMonster(float) {
     if (down) {
         unschedule(&BaseHero::attackMonster);
         if (currHp > 0) {
-            gainExp(row->killExp > 0 ? row->killExp
-                                     : static_cast<float>(hero_stats::kKillExpFactor * double(monster->getMaxHp())));
+            gainExp(killExp(*monster));
             location = getPosition();
             runToLocation(location);
         }
     }
     if (h == 0) die();
+}
+
+float BaseHero::killExp(const BaseMonster& monster) const {
+    if (row->halfGoldExp) return static_cast<float>(monster.getMoney()) * 0.5f;
+    if (row->killExp > 0) return row->killExp;
+    return static_cast<float>(hero_stats::kKillExpFactor * double(monster.getMaxHp()));
 }
 
 void BaseHero::die() {
@@ -282,8 +287,8 @@ void BaseHero::die() {
     releaseMonster();
     if (body) {
         engine::FiniteTimeAction* fall = nullptr;
-        if (engine::Animation* animation = namedAnimation(animationName("_death", false)))
-            fall = engine::Animate::create(animation);
+        const std::string death = row->deathAnimation ? row->deathAnimation : animationName("_death", false);
+        if (engine::Animation* animation = namedAnimation(death)) fall = engine::Animate::create(animation);
         if (!fall) fall = engine::DelayTime::create(0);
         body->runAction(engine::Sequence::create(fall, engine::FadeOut::create(kDeathFadeTime)));
     }
@@ -320,7 +325,7 @@ void BaseHero::gainExp(float exp) {
 void BaseHero::heroLevelUp() {
     if (row->levelUpStopsAnimation) stopHeroAnimation();
     const int from = static_cast<int>(level);
-    if (from >= 1 && from < hero_stats::kMaxLevel) {
+    if (from >= 1 && from < row->maxLevel && from < hero_stats::kMaxLevel) {
         const int to = from + 1;
         level = static_cast<float>(to);
         currHp = maxHp;
@@ -331,7 +336,7 @@ void BaseHero::heroLevelUp() {
         currEXP = to == hero_stats::kMaxLevel ? hero_stats::kMaxLevelExp : 0;
         if (to == 5) runSpeed = row->level5RunSpeed;
         onLevelReached(to);
-        if (to == hero_stats::kMaxLevel) isMaxLevel = true;
+        if (to == row->maxLevel) isMaxLevel = true;
     }
     // The bar shows what the hero has: the level-up leaves it one growth short of the new maximum.
     showHp();
@@ -394,7 +399,7 @@ int BaseHero::blastAround(Vec2 centre, float reach, const std::function<float()>
 
 std::string BaseHero::animationName(const char* suffix, bool horseAbove4) const {
     std::string name = std::string(row->prefix) + suffix;
-    if (horseAbove4 && level > 4) name += "Horse";
+    if (horseAbove4 && row->mounted && level > 4) name += "Horse";
     return name;
 }
 
@@ -458,7 +463,10 @@ void BaseHero::update(float) {
     }
     shownState = state;
     stopHeroAnimation();
-    if (engine::Animation* animation = namedAnimation(animationName(suffix))) {
+    if (state == kHeroIdle && !row->mounted) {
+        // The prototypes stand still in their first picture.
+        body->setSpriteFrame(row->bodyFrame);
+    } else if (engine::Animation* animation = namedAnimation(animationName(suffix))) {
         engine::Action* loop = engine::RepeatForever::create(engine::Animate::create(animation));
         loop->setTag(tag);
         body->runAction(loop);

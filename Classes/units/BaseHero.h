@@ -147,6 +147,8 @@ protected:
     void showHp();
     void die();
     void releaseMonster();
+    // The experience a melee kill of `monster` gives.
+    float killExp(const BaseMonster& monster) const;
     void sendFollowers(engine::Vec2 target);
 
     // The skill's frame: the state, the held monster let go, the schedules stopped and `sequence`

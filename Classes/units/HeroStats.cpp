@@ -6,6 +6,9 @@ const HeroRow* find(int heroName) {
     for (const HeroRow& row : kRows) {
         if (row.heroName == heroName) return &row;
     }
+    for (const HeroRow& row : kPrototypeRows) {
+        if (row.heroName == heroName) return &row;
+    }
     return nullptr;
 }
 

@@ -58,6 +58,14 @@ struct HeroRow {
     bool fightStopsRegeneration;
     // A level-up first stops the running animation.
     bool levelUpStopsAnimation;
+    // The prototype heroes differ in these: five levels, one blow every tick, the full blow of the
+    // monster, experience of half the monster's gold, their own death animation and no mounted look.
+    int maxLevel = 10;
+    bool chargedBlows = true;
+    bool armourReducesBlows = true;
+    bool halfGoldExp = false;
+    const char* deathAnimation = nullptr;
+    bool mounted = true;
 };
 
 namespace hero_stats {
@@ -208,9 +216,64 @@ constexpr HeroRow kRows[] = {
      false},
 };
 
-// The row of a hero kind, or null.
+// The two prototype heroes, drawn with the death knight's and the assassin's art. The battle places them
+// for their saved names; the HUD offers no portrait or skill for them.
+constexpr HeroRow kPrototypeRows[] = {
+    {kHeroOmbrel, "OMBREL",
+     "",          "hero/hero1.plist",
+     "DK",        "NecromancerDeathKnight_0001.png",
+     "DK_birth",  "",
+     "",          "",
+     300,         15,
+     10,          15,
+     0,           10,
+     3,           20,
+     3,           5,
+     15,          0,
+     1,           1,
+     0,           false,
+     false,       5,
+     false,       true,
+     true,        "DK_death",
+     false},
+    {kHeroTest,
+     "TEST",
+     "",
+     "hero/hero1.plist",
+     "Assassin",
+     "Soldier_Assassin_0001.png",
+     "Assassin_skill1",
+     "",
+     "",
+     "",
+     280,
+     25,
+     10,
+     15,
+     0,
+     10,
+     3,
+     10,
+     8,
+     2,
+     15,
+     0,
+     1,
+     1,
+     0,
+     false,
+     false,
+     5,
+     false,
+     false,
+     true,
+     "Assassin_dead",
+     false},
+};
+
+// The row of a hero kind (the five and the prototypes), or null.
 const HeroRow* find(int heroName);
-// The row of a saved hero name (compared exactly), or null.
+// The row of one of the five heroes by its saved name (compared exactly), or null.
 const HeroRow* findSaved(const std::string& savedName);
 
 } // namespace hero_stats

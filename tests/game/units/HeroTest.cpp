@@ -15,9 +15,11 @@
 #include "units/Dravick.h"
 #include "units/Feyrand.h"
 #include "units/Kestrun.h"
+#include "units/Ombrel.h"
 #include "units/Orrisen.h"
 #include "units/SkillReinforce1.h"
 #include "units/SkillReinforce2.h"
+#include "units/Test.h"
 #include "units/Valdrin.h"
 #include "units/ValdrinWave.h"
 
@@ -392,6 +394,47 @@ TEST_F(HeroTest, EveryFollowingSoldierFollowsEachHeroMoveAndLetsItsMonsterGo) {
     EXPECT_EQ(first->getPosition(), Vec2(600, 300));
     EXPECT_EQ(second->getPosition(), Vec2(600, 300));
     EXPECT_EQ(stayer->getPosition(), Vec2(200, 200));
+}
+
+TEST_F(HeroTest, ThePrototypesStrikeEveryTickEarnExperienceAndComeBack) {
+    BaseHero* ombrel = place(Ombrel::createOmbrel(Vec2(300, 300)));
+    BaseHero* test = place(::Test::createTest(Vec2(600, 300)));
+    ASSERT_NE(ombrel, nullptr);
+    ASSERT_NE(test, nullptr);
+    BaseMonster* near = monsterAt(Vec2(320, 300), 1000, 10);
+    near->setMoney(30);
+    BaseMonster* other = monsterAt(Vec2(620, 300), 1000, 10);
+    other->setMoney(30);
+    stepSeconds(1.1f);
+    ASSERT_EQ(ombrel->getNearestMonster(), near);
+    ASSERT_EQ(test->getNearestMonster(), other);
+    stepSeconds(0.5f);
+    // One blow on every tick; armour takes 10 % off Ombrel's wounds, none off Test's.
+    EXPECT_EQ(near->getCurrHp(), 1000 - 15);
+    EXPECT_FLOAT_EQ(ombrel->getCurrHp(), 300 - 9);
+    EXPECT_EQ(other->getCurrHp(), 1000 - 25);
+    EXPECT_FLOAT_EQ(test->getCurrHp(), 280 - 10);
+    // A kill worth 30 gold gives 15 experience, to both.
+    near->setCurrHp(1);
+    other->setCurrHp(1);
+    stepSeconds(1);
+    EXPECT_EQ(ombrel->getCurrEXP(), 15);
+    EXPECT_EQ(test->getCurrEXP(), 15);
+    raiseTo(test, 5);
+    test->heroLevelUp();
+    EXPECT_EQ(test->getLevel(), 5);
+    EXPECT_TRUE(test->getIsMaxLevel());
+    // Test comes back 3 s after its death.
+    BaseMonster* brute = monsterAt(test->getPosition() + Vec2(20, 0), 100000, 100000);
+    stepSeconds(2.5f);
+    ASSERT_TRUE(test->isDead());
+    brute->setCurrHp(0);
+    GameManager::getInstance()->monsters.eraseObject(brute);
+    stepSeconds(3.5f);
+    EXPECT_FALSE(test->isDead());
+    EXPECT_EQ(test->getLevel(), 1);
+    EXPECT_EQ(test->getCurrHp(), 280);
+    EXPECT_TRUE(test->getHpBarBg()->isVisible());
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+# Every battle map in every play mode is lost when the player builds nothing: the waves come on their own,
+# and after 1500 s of game time the defeat panel shows and the save holds no star and no result for the
+# level. Each level and mode is its own test so that they run in parallel.
+#
+# Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  foreach(level RANGE 0 16)
+    foreach(mode RANGE 0 2)
+      set(name host.no_defence_${level}_${mode})
+      add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
+                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/no_defence_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
+    endforeach()
+  endforeach()
+  return()
+endif()
+
+set(settings ${OUT}.settings.plist)
+file(REMOVE ${OUT}.json ${settings})
+execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 1500 --seed 1
+                        --dump-scene ${OUT}.json --settings ${settings}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ostrakal exited with ${rc}:\n${log}")
+endif()
+foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer")
+  string(FIND "${log}" "${fault}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the battle logged '${fault}':\n${log}")
+  endif()
+endforeach()
+
+file(READ ${OUT}.json json)
+string(JSON mapClass GET "${json}" scene children 0 class)
+if(NOT mapClass STREQUAL "Level${LEVEL}")
+  message(FATAL_ERROR "battle map is '${mapClass}', not Level${LEVEL}:\n${log}")
+endif()
+string(REGEX MATCH "\"class\"[ ]*:[ ]*\"Failure\"" lost "${json}")
+string(REGEX MATCH "\"class\"[ ]*:[ ]*\"Victory\"" won "${json}")
+if(NOT lost OR won)
+  message(FATAL_ERROR "level ${LEVEL} mode ${MODE} is not lost without a defence after 1500 s "
+                      "(defeat panel: '${lost}', victory panel: '${won}'):\n${log}")
+endif()
+
+file(READ ${settings} saved)
+foreach(key "Slot1_Level_${LEVEL}_" "Slot1_Star<")
+  string(FIND "${saved}" "<key>${key}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "a lost battle saved a '${key}' key:\n${saved}")
+  endif()
+endforeach()
+message(STATUS "level ${LEVEL} mode ${MODE}: lost without a defence")

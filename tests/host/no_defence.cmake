@@ -18,7 +18,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 set(settings ${OUT}.settings.plist)
-file(REMOVE ${OUT}.json ${settings})
+# A backup left by an earlier run would be restored in place of the missing file.
+file(GLOB old ${settings}*)
+file(REMOVE ${OUT}.json ${old})
 execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 1500 --seed 1
                         --dump-scene ${OUT}.json --settings ${settings}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)

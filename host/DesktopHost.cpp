@@ -123,6 +123,7 @@ bool DesktopLoop::openWindow() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    engine::Log::debug("window on video driver %s", driver ? driver : "(none)");
     return true;
 }
 

@@ -236,6 +236,12 @@ void PlayerStateMenu::onEnterTransitionDidFinish() {
     hudBackground->runAction(engine::MoveBy::create(kSlideTime, Vec2(0, -kSlide)));
     pauseButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(0, -kSlide)));
     if (heroPortrait) heroPortrait->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSlide, 0)));
+    // A battle that placed no hero (a level without one) shows no hero controls.
+    if (heroPortrait && !dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero())) {
+        heroPortrait->setVisible(false);
+        heroSkillButton->setVisible(false);
+        heroSkillTimer->setVisible(false);
+    }
 }
 
 // --- labels ---
@@ -651,7 +657,8 @@ void PlayerStateMenu::addHeroListeners() {
     auto* portrait = engine::EventListenerTouchOneByOne::create();
     portrait->setSwallowTouches(true);
     portrait->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        return !inputBlocked() && PressButton::isInside(heroPortrait, touch->getLocation());
+        return !inputBlocked() && heroPortrait->isVisible() &&
+               PressButton::isInside(heroPortrait, touch->getLocation());
     };
     portrait->onTouchEnded = [this](engine::Touch*, engine::Event*) {
         if (HudHost* battle = getHost()) battle->disarmTouchModes();
@@ -673,7 +680,8 @@ void PlayerStateMenu::addHeroListeners() {
     auto* skillListener = engine::EventListenerTouchOneByOne::create();
     skillListener->setSwallowTouches(true);
     skillListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        return !inputBlocked() && PressButton::isInside(heroSkillButton.get(), touch->getLocation());
+        return !inputBlocked() && heroSkillButton->isVisible() &&
+               PressButton::isInside(heroSkillButton.get(), touch->getLocation());
     };
     skillListener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
         if (heroSkillReady && !inputBlocked()) initSkill();

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
+#include "hud/PlayerStateMenu.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "units/BaseHero.h"
 
@@ -39,6 +40,19 @@ TEST_F(HeroArtTest, EachOfTwoBattlesShowsItsOwnHerosPictures) {
     EXPECT_NE(orrisen.find("hero4"), std::string::npos) << orrisen;
     EXPECT_NE(feyrand.find("hero5"), std::string::npos) << feyrand;
     EXPECT_EQ(orrisenAgain, orrisen);
+}
+
+TEST_F(HeroArtTest, ALevelWithoutAHeroShowsNoHeroControls) {
+    engine::UserDefault::getInstance()->setStringForKey(GameManager::getInstance()->keys().heroUsed(), "VALDRIN");
+    GameScene* scene = GameScene::playGame(13, 0);
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance()->runWithScene(scene);
+    stepSeconds(0.5f);
+    auto* hud = dynamic_cast<PlayerStateMenu*>(scene->getChildren()[1]);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getHeroPortrait(), nullptr);
+    EXPECT_FALSE(hud->getHeroPortrait()->isVisible());
+    EXPECT_FALSE(hud->getHeroSkillButton()->isVisible());
 }
 
 } // namespace

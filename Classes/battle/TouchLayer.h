@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "hud/TouchMode.h"
 #include "towers/RallyHost.h"
+#include "units/MoveOrderTarget.h"
 
 namespace engine {
 class Event;
@@ -22,13 +23,8 @@ class TouchLayerHost;
 
 class TouchLayer : public engine::Layer, public RallyHost {
 public:
-    // What a hero under a move order must do; the hero base class implements it.
-    class MoveOrderTarget {
-    public:
-        virtual ~MoveOrderTarget() = default;
-        virtual void runToLocation(engine::Vec2 mapPoint) = 0;
-        virtual void setIsActive(bool active) = 0;
-    };
+    // What a hero under a move order must do (units/MoveOrderTarget.h).
+    using MoveOrderTarget = ::MoveOrderTarget;
 
     // Tag of the rally ring among the layer's children.
     static constexpr int kRallyCircleTag = 1001;

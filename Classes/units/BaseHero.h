@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/TouchLayer.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "units/BaseSoldier.h"
 #include "units/HeroStats.h"
+#include "units/MoveOrderTarget.h"
 
 namespace engine {
 class ProgressTimer;
@@ -27,7 +27,7 @@ class ProgressTimer;
 
 class BaseMonster;
 
-class BaseHero : public engine::Sprite, public TouchLayer::MoveOrderTarget {
+class BaseHero : public engine::Sprite, public MoveOrderTarget {
 public:
     // Action tags on the body: the loops of the per-frame step, and the skill's sequence.
     static constexpr int kRunTag = 1;

@@ -22,3 +22,13 @@ function(write_upgraded_slot settings)
 ${keys}</dict></plist>
 ")
 endfunction()
+
+# Reads the scene dump `${OUT}.<name>.json` into `out`; a missing one fails the test with the game's output
+# (`log`, as the caller's execute_process left it).
+function(read_dump name out)
+  if(NOT EXISTS ${OUT}.${name}.json)
+    message(FATAL_ERROR "no scene dump '${name}' (the game ended early?):\n${log}")
+  endif()
+  file(READ ${OUT}.${name}.json json)
+  set(${out} "${json}" PARENT_SCOPE)
+endfunction()

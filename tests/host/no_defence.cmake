@@ -1,6 +1,6 @@
 # Every battle map in every play mode is lost when the player builds nothing: the waves come on their own,
-# and after 1500 s of game time the defeat panel shows and the save holds no star and no result for the
-# level. Each level and mode is its own test so that they run in parallel.
+# and after 1500 s of game time the defeat panel shows and the save holds no star and no level result.
+# Each level and mode is its own test so that they run in parallel.
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -47,7 +47,8 @@ if(NOT lost OR won)
 endif()
 
 file(READ ${settings} saved)
-foreach(key "Slot1_Level_${LEVEL}_" "Slot1_Star<")
+# The slot is new, so no level may have a result (the 17th map records under level 15's number).
+foreach(key "Slot1_Level_" "Slot1_Star<")
   string(FIND "${saved}" "<key>${key}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "a lost battle saved a '${key}' key:\n${saved}")

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "frame/GameManager.h"
 #include "hud/MonsterInfoLayer.h"
 #include "hud/TowerInfoLayer.h"
+#include "monsters/Boss_Efreeti.h"
+#include "monsters/Efreeti.h"
+#include "monsters/Immortal.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
 
@@ -112,6 +117,34 @@ TEST_F(InfoBarTest, MonsterBarClosesWhenItsMonsterIsDestroyed) {
     step(2); // the monster is freed at the end of the frame
     step(7);
     EXPECT_EQ(hud->getChildByTag(PlayerStateMenu::kMonsterInfoTag), nullptr);
+}
+
+TEST_F(InfoBarTest, BarsOfBossesMinionsAndImmortalsCloseWhenTheBlastAllItemKillsThem) {
+    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"sprite_level5_2-hd.plist", "sprite_level5_3-hd.plist", "enemies_desert_3-hd.plist"})
+        frames->addSpriteFramesWithFile(sheet);
+    const MonsterPath road{{100, 300}, {900, 300}};
+    using Make = BaseMonster* (*)(const MonsterPath&);
+    const Make kinds[] = {
+        [](const MonsterPath& p) -> BaseMonster* { return Boss_Efreeti::createMonster(p, {{p}}); },
+        [](const MonsterPath& p) -> BaseMonster* { return Efreeti::createMonster(p, 0); },
+        [](const MonsterPath& p) -> BaseMonster* { return Immortal::createMonster(p); },
+    };
+    for (Make make : kinds) {
+        BaseMonster* monster = make(road);
+        ASSERT_NE(monster, nullptr);
+        SCOPED_TRACE(monster->getName());
+        map->addChild(monster);
+        GameManager::getInstance()->monsters.pushBack(monster);
+        hud->showInfoBar(MonsterInfoLayer::createMonsterInfoLayer(monster), PlayerStateMenu::kMonsterInfoTag);
+        ASSERT_NE(hud->getChildByTag(PlayerStateMenu::kMonsterInfoTag), nullptr);
+        step(7);
+        ASSERT_NE(hud->getChildByTag(PlayerStateMenu::kMonsterInfoTag), nullptr);
+        monster->explosion(); // what the item does to every live monster
+        step(7);
+        EXPECT_EQ(hud->getChildByTag(PlayerStateMenu::kMonsterInfoTag), nullptr);
+    }
 }
 
 TEST_F(InfoBarTest, MonsterKindsPickTheirRowOrTheFallback) {

@@ -41,6 +41,10 @@ bool UpdatePanleLayer::init() {
 
 void UpdatePanleLayer::addIcons() {
     addRangeCircles(kNextRangeExtra);
+    showUpgradeAndSell();
+}
+
+void UpdatePanleLayer::showUpgradeAndSell() {
     sellIcon->setVisible(true);
     listenOn(sellIcon);
     if (canUpdate) {

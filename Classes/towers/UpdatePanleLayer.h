@@ -33,6 +33,8 @@ protected:
     UpdatePanleLayer() = default;
     void onFirstTap(BaseBuildIcon* icon) override;
     void onSecondTap(BaseBuildIcon* icon) override;
+    // Shows the sell icon and the upgrade icon (or its lock) and listens on them.
+    void showUpgradeAndSell();
 
     BaseBuildIcon* updateIcon = nullptr;
     SellIcon* sellIcon = nullptr;

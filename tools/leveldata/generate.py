@@ -3,6 +3,7 @@
 
     python3 tools/leveldata/generate.py            # writes assets/data/level*.plist
     python3 tools/leveldata/generate.py --check    # writes, then reads them back and checks them
+    python3 tools/leveldata/generate.py --table    # prints the difficulty table of docs/level-data.md
 
 Roads are authored as control polylines in map coordinates. Each is rounded at its
 corners, resampled at an even step, and split into side-by-side lanes (one path per
@@ -230,14 +231,52 @@ def check_level(level, out_dir, log):
     return errors
 
 
+# ---------------------------------------------------------------- difficulty table
+
+MODE_NAMES = ("Campaign", "Heroic", "Iron")
+BOSS_NAMES = {levels.GENIE: "genie", levels.GREAT_APE: "great ape"}
+
+
+def strength(waves):
+    """The sum of the monsters' strength figures (levels.THREAT) over every entry, and the bosses apart."""
+    total, bosses = 0.0, []
+    for wave in waves:
+        for group in wave:
+            for code, _, _ in group:
+                if code in BOSS_NAMES:
+                    bosses.append(BOSS_NAMES[code])
+                else:
+                    total += levels.THREAT[code]
+    return total, bosses
+
+
+def difficulty_table(chosen):
+    """Markdown: per level, each mode's start gold / lives / waves / strength (the files as generate writes them)."""
+    rows = ["| Level | " + " | ".join(MODE_NAMES) + " |", "|---|" + "---|" * len(MODE_NAMES)]
+    for level in chosen:
+        lanes = [len(road) for road in route_table(level)]
+        cells = []
+        for mode in range(len(MODE_NAMES)):
+            data, waves = levels.make_waves(level, mode, lanes)
+            total, bosses = strength(waves)
+            boss = "".join(" + " + b for b in sorted(set(bosses)))
+            cells.append("%d / %d / %d / %d%s" % (data["gold"], data["life"], data["wave"], round(total), boss))
+        rows.append("| %d | %s |" % (level, " | ".join(cells)))
+    return "\n".join(rows)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(REPO, "assets", "data"))
     ap.add_argument("--check", action="store_true", help="read the written files back and check them")
     ap.add_argument("--level", type=int, action="append", help="only this level (repeatable)")
+    ap.add_argument("--table", action="store_true", help="print the difficulty table (markdown) and write nothing")
     args = ap.parse_args()
-    os.makedirs(args.out, exist_ok=True)
     chosen = args.level or sorted(levels.ROUTES)
+    if args.table:
+        print(difficulty_table(chosen))
+        return 0
+    os.makedirs(args.out, exist_ok=True)
     for level in chosen:
         write_level(level, args.out)
     if not args.check:

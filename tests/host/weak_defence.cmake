@@ -89,7 +89,7 @@ foreach(entry IN LISTS lines)
   file(GLOB old ${settings}*)
   file(REMOVE ${run}.json ${OUT}.${line}.mid.json ${old})
   write_upgraded_slot(${settings})
-  file(WRITE ${run}.txt "\
+  file(WRITE ${run}.script "\
 # Level ${LEVEL} mode ${MODE}: one level-1 ${line} tower on spot ${spot}, then nothing.
 1.00 tap ${x} ${y}
 1.30 tap ${icon_x} ${icon_y}
@@ -98,7 +98,7 @@ foreach(entry IN LISTS lines)
 3.00 dump ${OUT}.${line}.mid.json
 ")
   execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 1500 --seed 1
-                          --script ${run}.txt --settings ${settings} --dump-scene ${run}.json
+                          --script ${run}.script --settings ${settings} --dump-scene ${run}.json
                   RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "ostrakal (${line}) exited with ${rc}:\n${log}")

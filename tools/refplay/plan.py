@@ -40,6 +40,7 @@ MAP_Y = -180.0          # the map's position on the screen
 STEP = 2.0              # seconds between two decision times
 WINDOW = 40.0           # seconds of dumps a run writes past the first undecided time
 TAP = 0.2               # seconds between the taps of one action
+MAX_BUYS = 4            # towers bought at one decision at most
 HEROES = ["KESTRUN", "VALDRIN", "DRAVICK", "ORRISEN", "FEYRAND"]
 
 # Screen points of the HUD's buttons.
@@ -80,6 +81,10 @@ STRATEGIES = [
     dict(name="blocking", lines="BAMARB", choice=dict(A=1, B=2, M=1, R=1), groups=[2, 2, 2, 2, 2, 2, 2, 2]),
     dict(name="bombs", lines="ARMARB", choice=dict(A=1, B=1, M=2, R=2), groups=[3, 3, 2, 2, 2, 2, 2]),
     dict(name="wide", lines="AMAR", choice=dict(A=2, B=2, M=2, R=1), groups=[5, 3, 3, 3, 3]),
+    dict(name="totems", lines="A", choice=dict(A=2, B=2, M=2, R=1), groups=[3, 2, 2, 2, 2, 2, 2, 2]),
+    dict(name="guarded", lines="AAB", choice=dict(A=1, B=2, M=2, R=1), groups=[3, 2, 2, 2, 2, 2, 2, 2]),
+    # Both specialisations of every line (for a battle with every tower kind; not tried unless named).
+    dict(name="kinds", lines="ABMRABMR", choices="11112222", groups=[4, 4], rest=False, only_named=True),
 ]
 
 
@@ -91,19 +96,21 @@ def dist(a, b):
 
 def road_points(level):
     """Screen points every 10 units along every road the monsters walk, on the visible map."""
-    routes = levels.ROUTES[min(level, 15)]["roads"]
-    points = []
+    return [p for line in road_lines(level) for p in line]
+
+
+def road_lines(level):
+    """The visible points of each road on its own."""
+    routes = [r for r in levels.ROUTES[min(level, 15)]["roads"] if not r.get("boss")]
+    lines = []
     for road in routes:
-        if road.get("boss"):
-            continue
         pts = road["points"]
+        line = []
         for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
             n = max(1, int(math.hypot(x1 - x0, y1 - y0) / 10))
-            for i in range(n):
-                x, y = x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n + MAP_Y
-                if 0 <= x <= 1200 and 0 <= y <= 640:
-                    points.append((x, y))
-    return points
+            line += [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n + MAP_Y) for i in range(n)]
+        lines.append([(x, y) for x, y in line if 0 <= x <= 1200 and 0 <= y <= 640])
+    return lines
 
 
 def coverage(spot, road, reach=170.0):
@@ -150,8 +157,12 @@ def read_state(path):
     with open(path) as f:
         dump = json.load(f)
     scene = dump["scene"]
+    if scene.get("class") != "GameScene" or len(scene["children"]) < 2:
+        return None         # the battle is no longer the running scene
     game, hud = scene["children"][0], scene["children"][1]
-    state = dict(gold=0, lives=0, wave="", towers={}, building=set(), monsters=[], hero=None,
+    # Points are given for the map where it starts (a level's event may have panned it).
+    back = MAP_Y - game["worldY"]
+    state = dict(map_y=game["worldY"], gold=0, lives=0, wave="", towers={}, building=set(), monsters=[], hero=None, hero_armed=False,
                  meteor=False, reinforce=False, skill=False, won=False, lost=False, spots={})
     for node in hud["children"]:
         if node.get("frame") == "hud_background.png":
@@ -162,6 +173,8 @@ def read_state(path):
             key = {100: "meteor", 200: "reinforce", 300: "skill"}.get(node["tag"])
             if key:
                 state[key] = ready
+        elif node["class"] == "Sprite" and "/" in node.get("frame", "") and node["name"] == "active":
+            state["hero_armed"] = True      # the portrait is lit: the hero's move order waits for a tap
         elif node["class"] == "Victory":
             state["won"] = True
         elif node["class"] == "Failure":
@@ -186,10 +199,10 @@ def read_state(path):
         elif node.get("name") == cls + "_" and node.get("visible") and node["children"]:
             body = node["children"][0]
             # Only monsters well inside the screen and clear of the HUD's buttons are targets.
-            if 100 <= body["worldX"] <= 1100 and 60 <= body["worldY"] <= 560:
-                state["monsters"].append((body["worldX"], body["worldY"]))
+            if 100 <= body["worldX"] <= 1100 and 60 <= body["worldY"] + back <= 560:
+                state["monsters"].append((body["worldX"], body["worldY"] + back))
         elif cls in ("Kestrun", "Valdrin", "Dravick", "Orrisen", "Feyrand"):
-            state["hero"] = (node["worldX"], node["worldY"], int(node.get("hp", "0")))
+            state["hero"] = (node["worldX"], node["worldY"] + back, int(node.get("hp", "0")))
     return state
 
 
@@ -206,16 +219,33 @@ class Planner:
         self.ranked = ranked
         lines = strategy["lines"]
         self.line = {t: lines[i % len(lines)] for i, t in enumerate(ranked)}
+        choices = strategy.get("choices")
+        self.choice = {t: int(choices[i % len(choices)]) if choices else strategy["choice"][self.line[t]]
+                       for i, t in enumerate(ranked)}
         self.goals = self.make_goals()
-        # A bare point for each view of the map (screen points of that view).
-        self.grounds = {shift: ground_point([(x, y + shift) for x, y in spots.values()],
+        # The hero holds the road where the most roads run together under the most towers of the plan.
+        towers = [spots[t] for t in ranked[:6]]
+        roads = road_lines(level)
+
+        def hold_score(p):
+            shared = sum(1 for line in roads if any(dist(p, q) <= 25 for q in line))
+            return (shared * sum(1 for s in towers if dist(p, s) <= 160), -abs(p[0] - 600))
+        # Away from every point the plan taps around its spots, so the standing hero never takes those taps.
+        taps = [(x + dx, y + dy) for x, y in (spots[t] for t in ranked)
+                for dx, dy in [(0, 0), (0, 5)] + list(BUILD_ICON.values()) + [UPGRADE_ICON, RALLY_ICON]]
+        clear = [p for p in road if all(dist(p, q) > 75 for q in taps)] or road
+        self.hero_point = max(clear, key=hold_score) if clear else (600, 320)
+        # A bare point for each view of the map (screen points of that view), away from the hero too.
+        avoid = list(spots.values()) + [self.hero_point]
+        self.grounds = {shift: ground_point([(x, y + shift) for x, y in avoid],
                                             [(x, y + shift) for x, y in road]) for shift in SHIFTS}
         self.ground = self.grounds[0]
-        towers = [spots[t] for t in ranked[:6]]
-        self.hero_point = max(road, key=lambda p: (sum(1 for s in towers if dist(p, s) <= 160),
-                                                  -abs(p[0] - 600))) if road else (600, 320)
+        spot_points = [(x, y + shift) for x, y in spots.values() for shift in SHIFTS]
+        self.drag_columns = sorted(range(150, 1051, 25), key=lambda x: -min(
+            [abs(x - sx) for sx, sy in spot_points if 60 <= sy <= 580] or [999]))[:3]
+        self.drags = 0
         self.failures = {}
-        self.pending = None        # (goal, time issued)
+        self.pending = []          # the tower goals of the last decision
         self.rallied = set()
         self.hero_moved = -1e9
         self.last_skill = -1e9
@@ -233,7 +263,7 @@ class Planner:
                 break
             groups.append(spots[i:i + size])
             i += size
-        if i < len(spots):
+        if i < len(spots) and self.strategy.get("rest", True):
             groups.append(spots[i:])
         top = self.max_level()
         goals = []
@@ -250,7 +280,7 @@ class Planner:
             return True
         if lvl <= 3:
             return self.level >= FIRST_MAP[lvl]
-        return self.level >= FIRST_MAP[(line, self.strategy["choice"][line])]
+        return self.level >= FIRST_MAP[(line, self.choice[spot])]
 
     def price(self, spot, lvl):
         line = self.line[spot]
@@ -264,14 +294,18 @@ class Planner:
         elif lvl <= 3:
             first, icon = (sx, sy + 5), UPGRADE_ICON
         else:
-            first, icon = (sx, sy + 5), CHOICE_ICON[self.strategy["choice"][line]]
+            first, icon = (sx, sy + 5), CHOICE_ICON[self.choice[spot]]
         target = (sx + icon[0], sy + icon[1])
         return [first, target, target, None]     # None: the bare ground of the view
 
     def rally_taps(self, spot):
         sx, sy = self.all_spots[spot]
         others = [self.all_spots[t] for t in self.ranked[:8] if t != spot]
-        near = [p for p in self.road if dist(p, (sx, sy)) <= 140] or [min(self.road, key=lambda p: dist(p, (sx, sy)))]
+        # The flag goes between 80 and 160 from the spot, else the placement stays armed.
+        shift = view_shift((sx, sy)) or 0
+        near = [p for p in self.road if 90 <= dist(p, (sx, sy)) <= 150 and 40 <= p[1] + shift <= 600]
+        if not near:
+            return None
         point = max(near, key=lambda p: (sum(1 for s in others if dist(p, s) <= 180), -dist(p, (sx, sy))))
         return [(sx, sy + 5), (sx + RALLY_ICON[0], sy + RALLY_ICON[1]), point]
 
@@ -290,13 +324,21 @@ class Planner:
             at[0] += TAP
 
         def drag(dy):
-            # From the bare ground point, in steps well over the drag threshold.
-            x, y0 = self.ground[0], 320 - dy / 2
+            # Along a column clear of every spot, in steps well over the drag threshold. A drag that starts
+            # on a monster does not pan; the next decision sees the map where it is and drags again, from
+            # another column.
+            x, y0 = self.drag_columns[self.drags % len(self.drag_columns)], 320 - dy / 2
+            self.drags += 1
             out.append((at[0], "down 0 %g %g" % (x, y0)))
             for i in range(1, 5):
                 out.append((at[0] + 0.05 * i, "move 0 %g %g" % (x, y0 + dy * i / 4)))
             out.append((at[0] + 0.25, "up 0 %g %g" % (x, y0 + dy)))
             at[0] += 0.25 + TAP
+
+        def near_hero(points):
+            # The hero's body is a 64 x 72 picture about its feet.
+            return hero is not None and any(p is not None and dist(p, (hero[0], hero[1] + 10)) < 60
+                                            for p in points)
 
         def on_spot(spot, points):
             """Taps on and around a spot, with the map dragged so the spot's ring is on the screen."""
@@ -308,26 +350,38 @@ class Planner:
             if shift:
                 drag(-shift)
 
+        # Every tap below is meant for the map where it starts; a map moved away (a level's scripted
+        # event pans it to show something) is dragged back first.
+        moved = MAP_Y - state["map_y"]
+        if abs(moved) > 0.5:
+            drag(moved)
+
         towers = state["towers"]
         # What the last action should have done.
-        if self.pending:
-            (spot, lvl), issued = self.pending
-            have = towers.get(spot, (None, 0))[1]
-            if have < lvl and spot not in state["building"]:
+        failed = False
+        for spot, lvl in self.pending:
+            if towers.get(spot, (None, 0))[1] < lvl and spot not in state["building"]:
                 self.failures[(spot, lvl)] = self.failures.get((spot, lvl), 0) + 1
-                # Whatever took the taps (an armed spell or move order), opening and closing the
-                # backpack disarms it.
-                tap(BACKPACK)
-                tap(BACKPACK)
-                at[0] += TAP
-            self.pending = None
+                failed = True
+        self.pending = []
+        if failed:
+            # Whatever took the taps (an armed spell or move order), opening and closing the backpack
+            # disarms it.
+            tap(BACKPACK)
+            tap(BACKPACK)
+            at[0] += TAP
         if state["won"] or state["lost"]:
             return out
         gold = state["gold"]
         # The hero: on its spot of the road, and its skill whenever it is ready. The portrait selects the
         # hero and arms its move order; a second tap on the portrait after the skill puts it down again,
         # and a move order is only given away from the hero (a tap on the hero would select it again).
+        # A hero selected by a tap meant for something else (it walks about) is sent to its spot first.
+        # A move is a decision of its own: the taps of towers would meet the walking hero.
         hero = state["hero"]
+        if state["hero_armed"]:
+            tap(self.hero_point if not hero or dist(hero, self.hero_point) > 50 else PORTRAIT)
+            at[0] += TAP
         if hero and hero[2] > 0:
             if state["skill"] and now - self.last_skill > 10 and len(state["monsters"]) >= 2:
                 tap(PORTRAIT)
@@ -338,11 +392,11 @@ class Planner:
             elif dist(hero, self.hero_point) > 40 and now - self.hero_moved > 12:
                 tap(PORTRAIT)
                 tap(self.hero_point)
-                at[0] += TAP
                 self.hero_moved = now
+                return out
         # Spells on the thickest group of monsters; a second tap on the button disarms a spell whose
         # target was refused, so the next tap does not land as its target.
-        target = self.thickest(state["monsters"])
+        target = self.thickest([m for m in state["monsters"] if not near_hero([m])])
         if target and len(state["monsters"]) >= 3:
             for ready, button in ((state["meteor"], METEOR_BUTTON), (state["reinforce"], REINFORCE_BUTTON)):
                 if ready:
@@ -353,16 +407,23 @@ class Planner:
         # A new barracks sends its soldiers where the towers shoot.
         for spot, (line, lvl) in sorted(towers.items()):
             if line == "B" and spot not in self.rallied and spot in self.line:
+                taps = self.rally_taps(spot)
+                if taps and near_hero(taps):
+                    break
                 self.rallied.add(spot)
-                on_spot(spot, self.rally_taps(spot))
+                if not taps:
+                    continue
+                on_spot(spot, taps)
                 at[0] += TAP
                 break
-        # The next tower of the plan, when the gold pays for it.
+        # The next towers of the plan, as far as the gold pays for them in order.
         for spot, lvl in self.goals:
-            if self.failures.get((spot, lvl), 0) >= 2 or not self.allowed(spot, lvl):
+            if len(self.pending) >= MAX_BUYS:
+                break
+            if self.failures.get((spot, lvl), 0) >= 3 or not self.allowed(spot, lvl):
                 continue
             have = towers.get(spot, (None, 0))
-            if have[1] >= lvl or spot in state["building"]:
+            if have[1] >= lvl or spot in state["building"] or spot in [p[0] for p in self.pending]:
                 continue
             if have[0] is not None and have[0] != self.line[spot]:
                 continue        # taken by another line: leave it
@@ -370,9 +431,11 @@ class Planner:
                 continue        # the level below was given up
             if self.price(spot, lvl) > gold:
                 break
+            if near_hero(self.taps_for(spot, lvl)):
+                continue        # the hero stands on it: next time
+            gold -= self.price(spot, lvl)
             on_spot(spot, self.taps_for(spot, lvl))
-            self.pending = ((spot, lvl), now)
-            break
+            self.pending.append((spot, lvl))
         return out
 
 
@@ -427,6 +490,9 @@ def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0):
                 ended = "stopped"
                 break
             state = read_state(paths[now])
+            if state is None:
+                ended = "left the battle"
+                break
             if state["won"] or state["lost"]:
                 ended = "won" if state["won"] else "lost"
                 end_time = now
@@ -443,6 +509,8 @@ def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0):
     final = os.path.join(work, "final.json")
     runner.run(lines, [], end_time + 1.0, final=final)
     state = read_state(final)
+    if state is None:
+        return dict(strategy=strategy["name"], hero=hero, won=False, result="left the battle", lines=lines)
     return dict(strategy=strategy["name"], hero=hero, won=state["won"], lives=state["lives"],
                 seconds=end_time + 1.0, lines=lines, towers=len(state["towers"]))
 
@@ -471,7 +539,7 @@ def main():
     args = ap.parse_args()
     if not 0 <= args.level <= 16 or not 0 <= args.mode <= 2:
         ap.error("level 0 to 16, mode 0 to 2")
-    strategies = [s for s in STRATEGIES if not args.strategy or s["name"] in args.strategy]
+    strategies = [s for s in STRATEGIES if (s["name"] in args.strategy if args.strategy else not s.get("only_named"))]
     heroes = args.hero or [HEROES[args.level % len(HEROES)]]
     ostrakal = os.path.abspath(args.ostrakal)
     tries = [(s, h) for s in strategies for h in heroes]

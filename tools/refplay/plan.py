@@ -442,8 +442,9 @@ class Planner:
 # ------------------------------------------------------------------ running the game
 
 class Runner:
-    def __init__(self, ostrakal, level, mode, hero, work):
+    def __init__(self, ostrakal, level, mode, hero, work, assets=None):
         self.ostrakal, self.level, self.mode, self.hero, self.work = ostrakal, level, mode, hero, work
+        self.assets = assets
         os.makedirs(work, exist_ok=True)
         self.slot = os.path.join(work, "slot.plist")
         subprocess.run(["cmake", "-DOUT=" + self.slot, "-DLEVEL=%d" % level, "-DMODE=%d" % mode,
@@ -468,14 +469,16 @@ class Runner:
                "--seconds", "%g" % seconds, "--script", script_path, "--settings", settings]
         if final:
             cmd += ["--dump-scene", final]
+        if self.assets:
+            cmd += ["--assets", self.assets]
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
         subprocess.run(cmd, cwd=self.work, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        check=True)
         return paths, settings
 
 
-def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0):
-    runner = Runner(ostrakal, level, mode, hero, work)
+def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0, assets=None):
+    runner = Runner(ostrakal, level, mode, hero, work, assets)
     paths, _ = runner.run([], [1.0], 1.5)
     first = read_state(paths[1.0])
     planner = Planner(level, mode, strategy, first["spots"], road_points(level))
@@ -536,6 +539,7 @@ def main():
     ap.add_argument("--strategy", action="append", help="only these strategies (names)")
     ap.add_argument("--hero", action="append", help="only these heroes")
     ap.add_argument("--jobs", type=int, default=os.cpu_count())
+    ap.add_argument("--assets", help="the game's asset folder (to try level data before it is committed)")
     args = ap.parse_args()
     if not 0 <= args.level <= 16 or not 0 <= args.mode <= 2:
         ap.error("level 0 to 16, mode 0 to 2")
@@ -545,8 +549,9 @@ def main():
     tries = [(s, h) for s in strategies for h in heroes]
     with tempfile.TemporaryDirectory(prefix="refplay") as tmp:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            assets = os.path.abspath(args.assets) if args.assets else None
             futures = [pool.submit(plan, ostrakal, args.level, args.mode, s, h,
-                                   os.path.join(tmp, "%s_%s" % (s["name"], h))) for s, h in tries]
+                                   os.path.join(tmp, "%s_%s" % (s["name"], h)), assets=assets) for s, h in tries]
             results = [f.result() for f in futures]
     for r in results:
         print("level %d mode %d %-9s %-8s %s" % (args.level, args.mode, r["strategy"], r["hero"],

@@ -1,8 +1,9 @@
 # The reference plays: for every battle map and play mode a committed script (tests/host/refplay/, written by
 # tools/refplay/plan.py) builds, upgrades and specialises towers, sets rally points, moves the hero, casts its
-# skill and the spells, and wins. The play starts on the slot of tests/host/common/refplay_slot.cmake with the
-# hero its header names; afterwards the victory panel shows, the lives left are those the header records, and
-# the slot holds the level's new star value, star totals, newest flag and gem award.
+# skill and the spells, uses the backpack's items when the lives run low, and wins. The play starts on the slot
+# of tests/host/common/refplay_slot.cmake with the hero its header names; afterwards the victory panel shows,
+# the lives left are those the header records, and the slot holds the level's new star value, star totals,
+# newest flag and gem award.
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
 if(NOT CMAKE_SCRIPT_MODE_FILE)

@@ -286,7 +286,8 @@ WAVES = {
              roster=[(11, 0), (13, 0), (14, 0), (15, 0), (16, 0), (17, 0), (12, 3)],
              boss=(GREAT_APE, -1, 0, 1)),
     11: dict(gold=1200, waves=10, budget=(35, 150), roster=[(18, 0), (19, 2), (22, 4)]),
-    12: dict(gold=1300, waves=11, budget=(38, 165), roster=[(18, 0), (19, 0), (22, 2), (23, 4)]),
+    # Three roads from three sides: more gold than the neighbours and waves a little under the line.
+    12: dict(gold=1500, waves=11, budget=(36, 158), roster=[(18, 0), (19, 0), (22, 2), (23, 4)]),
     13: dict(gold=1400, waves=11, budget=(40, 175), roster=[(18, 0), (19, 0), (22, 0), (23, 2), (20, 5)]),
     14: dict(gold=1500, waves=12, budget=(42, 190),
              roster=[(18, 0), (19, 0), (22, 0), (23, 0), (20, 3), (21, 6)]),

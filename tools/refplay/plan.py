@@ -9,8 +9,10 @@ new taps stays true. Each decision is one of:
   - build, upgrade or specialise the next tower of the plan that the gold pays for;
   - place a new barracks' rally point on the road where the other towers shoot;
   - move the hero to the road where the towers meet the monsters, and cast its skill;
-  - cast the meteors and the reinforcements on the thickest group of monsters.
-The plan's order of towers (spots ranked by how much road they cover, lines and specialisations per
+  - cast the meteors and the reinforcements on the thickest group of monsters;
+  - in a pinch (few lives left, many monsters on the map), use a backpack item.
+A level's scripted event may pan the map; the planner drags it back before it taps, and drags it to
+reach spots off the first view. The plan's order of towers (spots ranked by how much road they cover, lines and specialisations per
 rank) comes from a strategy; several are tried and the one that wins with the most lives is kept.
 
     python3 tools/refplay/plan.py --ostrakal build-rel/host/ostrakal --level 4 --mode 1 \
@@ -49,6 +51,7 @@ REINFORCE_BUTTON = (152, 12)
 PORTRAIT = (52, 493)
 SKILL_BUTTON = (36, 136)
 BACKPACK = (1158, 12)
+ITEM_BOMB, ITEM_ROD, ITEM_HEARTS = 0, 1, 4     # backpack items the plan uses
 
 # Icons around a spot (screen offsets from the spot).
 BUILD_ICON = {"A": (-67.5, 77.5), "B": (67.5, 77.5), "M": (-67.5, -77.5), "R": (67.5, -77.5)}
@@ -163,11 +166,18 @@ def read_state(path):
     # Points are given for the map where it starts (a level's event may have panned it).
     back = MAP_Y - game["worldY"]
     state = dict(map_y=game["worldY"], gold=0, lives=0, wave="", towers={}, building=set(), monsters=[], hero=None, hero_armed=False,
-                 meteor=False, reinforce=False, skill=False, won=False, lost=False, spots={})
+                 meteor=False, reinforce=False, skill=False, won=False, lost=False, spots={}, items={})
     for node in hud["children"]:
         if node.get("frame") == "hud_background.png":
             texts = label_texts(node)
             state["lives"], state["gold"], state["wave"] = int(texts[0]), int(texts[1]), texts[2]
+        elif node.get("frame") == "backPack_hover.png":
+            # The backpack's items: tag = item, a label with the count, the icon's lower right corner.
+            for icon in node["children"]:
+                texts = label_texts(icon)
+                if texts and texts[0].isdigit() and int(texts[0]) > 0:
+                    centre = (icon["worldX"] - icon["width"] / 2, icon["worldY"] + icon["height"] / 2)
+                    state["items"][icon["tag"]] = centre
         elif node["class"] == "ProgressTimer":
             ready = node.get("percentage", 100) <= 0
             key = {100: "meteor", 200: "reinforce", 300: "skill"}.get(node["tag"])
@@ -249,6 +259,7 @@ class Planner:
         self.rallied = set()
         self.hero_moved = -1e9
         self.last_skill = -1e9
+        self.last_item = -1e9
 
     def max_level(self):
         if self.level >= 3:
@@ -394,6 +405,17 @@ class Planner:
                 tap(self.hero_point)
                 self.hero_moved = now
                 return out
+        # The backpack in a pinch: hearts when few lives are left, the bomb that clears the map or the rod
+        # that freezes it when many monsters come on and the lives run low.
+        lives, crowd = state["lives"], len(state["monsters"])
+        for item, wanted in ((ITEM_HEARTS, lives <= 6), (ITEM_BOMB, lives <= 10 and crowd >= 12),
+                             (ITEM_ROD, lives <= 14 and crowd >= 10)):
+            if wanted and item in state["items"] and now - self.last_item > 8:
+                tap(BACKPACK)
+                tap(state["items"][item])
+                at[0] += TAP
+                self.last_item = now
+                break
         # Spells on the thickest group of monsters; a second tap on the button disarms a spell whose
         # target was refused, so the next tap does not land as its target.
         target = self.thickest([m for m in state["monsters"] if not near_hero([m])])

@@ -1,6 +1,6 @@
 # The save slot a reference play starts on: slot 1 of a player who has won every earlier level with three
 # stars (and this level too, for the heroic and iron modes, which open only then), has spent the stars on
-# every star upgrade and takes the hero HERO into battle. The 17th map records under the 16th's number.
+# every star upgrade and gems on two of each backpack item, and takes the hero HERO into battle. The 17th map records under the 16th's number.
 #
 # Included, it defines write_refplay_slot(); run with -P and OUT, LEVEL, MODE, HERO it writes OUT.
 
@@ -36,6 +36,9 @@ function(write_refplay_slot file level mode hero)
       math(EXPR stars "${stars} + 3")
     endforeach()
   endif()
+  foreach(item RANGE 5)
+    string(APPEND keys "<key>Slot1_Shop_${item}</key><integer>2</integer>\n")
+  endforeach()
   foreach(row RANGE 4)
     foreach(column RANGE 5)
       string(APPEND keys "<key>Slot1_${row}_${column}_Upgraded</key><integer>1</integer>\n")

@@ -58,9 +58,16 @@ endmacro()
 # One leg's script: events every 0.05 to 0.8 s: mostly taps, some drags of a few steps, a few back keys (a back key on
 # the title ends the game, so they are rare).
 # Times are written in hundredths of a second.
-function(write_leg file)
+# On a new game every other leg first takes the way into a briefing that the journey test takes (the start
+# button, slot 1, the first level's flag), so that the briefing is among the screens every soak goes through.
+function(write_leg file n)
   set(lines "# monkey seed ${seed}, start ${START}\n")
   set(t 50)
+  math(EXPR odd "${n} % 2")
+  if(START MATCHES "^title_new" AND odd)
+    string(APPEND lines "2.00 tap 600 380\n2.60 tap 415 436\n6.00 tap 280 366\n")
+    set(t 700)
+  endif()
   set(next_dump 200)
   math(EXPR end "${leg} * 100")
   while(t LESS end)
@@ -183,7 +190,7 @@ foreach(n RANGE 1 ${legs})
   if(EXISTS ${settings})
     file(COPY_FILE ${settings} ${OUT}/before_leg${n}.plist)
   endif()
-  write_leg(${script})
+  write_leg(${script} ${n})
   execute_process(COMMAND ${OSTRAKAL} --headless --seconds ${leg} --seed ${n} --script ${script}
                           --settings ${settings} --dump-scene ${OUT}/leg${n}.json ${battle}
                   WORKING_DIRECTORY ${OUT}

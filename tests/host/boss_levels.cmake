@@ -9,17 +9,9 @@
 # spells_battle.cmake for the layout).
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
+include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  foreach(level 5 10)
-    foreach(mode RANGE 0 2)
-      set(name host.boss_level_${level}_${mode})
-      add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
-                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/boss_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})
-      set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
-    endforeach()
-  endforeach()
+  add_battle_tests(boss_level boss "5;10")
   return()
 endif()
 

@@ -2,22 +2,14 @@
 # runs 60 s of game time without a fault.
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
+include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  foreach(level RANGE 0 16)
-    foreach(mode RANGE 0 2)
-      set(name host.level_${level}_${mode})
-      add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
-                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/level_${level}_${mode}.json -P ${CMAKE_CURRENT_LIST_FILE})
-      set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
-    endforeach()
-  endforeach()
+  add_battle_tests(level level "${battle_levels}")
   return()
 endif()
 
-file(REMOVE ${OUT} ${OUT}.settings.plist)
-execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 60 --seed 1 --dump-scene ${OUT}
+file(REMOVE ${OUT}.json ${OUT}.settings.plist)
+execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 60 --seed 1 --dump-scene ${OUT}.json
                         --settings ${OUT}.settings.plist
                 RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT rc EQUAL 0)
@@ -29,7 +21,7 @@ foreach(fault "cannot be played" "could not be" "runtime error" "AddressSanitize
     message(FATAL_ERROR "the battle logged '${fault}':\n${log}")
   endif()
 endforeach()
-file(READ ${OUT} json)
+file(READ ${OUT}.json json)
 
 string(JSON sceneClass GET "${json}" scene class)
 if(NOT sceneClass STREQUAL "GameScene")
@@ -41,15 +33,7 @@ if(NOT mapClass STREQUAL "Level${LEVEL}")
 endif()
 
 # The HUD's top bar shows a released wave.
-string(JSON hudChildren LENGTH "${json}" scene children 1 children)
-math(EXPR lastHudChild "${hudChildren} - 1")
-set(wave "")
-foreach(i RANGE ${lastHudChild})
-  string(JSON frame ERROR_VARIABLE noFrame GET "${json}" scene children 1 children ${i} frame)
-  if(NOT noFrame AND frame STREQUAL "hud_background.png")
-    string(JSON wave GET "${json}" scene children 1 children ${i} children 2 text)
-  endif()
-endforeach()
+hud_top_bar("${json}" 2 wave)
 if(NOT wave MATCHES "^WAVE [1-9][0-9]*/[0-9]+$")
   message(FATAL_ERROR "no wave released in 60 s: the wave label reads '${wave}'")
 endif()

@@ -3,17 +3,9 @@
 # Each level and mode is its own test so that they run in parallel.
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
+include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  foreach(level RANGE 0 16)
-    foreach(mode RANGE 0 2)
-      set(name host.no_defence_${level}_${mode})
-      add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
-                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/no_defence_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})
-      set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
-    endforeach()
-  endforeach()
+  add_battle_tests(no_defence no_defence "${battle_levels}")
   return()
 endif()
 
@@ -24,15 +16,7 @@ file(REMOVE ${OUT}.json ${old})
 execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 1500 --seed 1
                         --dump-scene ${OUT}.json --settings ${settings}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ostrakal exited with ${rc}:\n${log}")
-endif()
-foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer")
-  string(FIND "${log}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the battle logged '${fault}':\n${log}")
-  endif()
-endforeach()
+check_clean_run(${rc} "${log}" "the battle")
 
 file(READ ${OUT}.json json)
 string(JSON mapClass GET "${json}" scene children 0 class)

@@ -6,20 +6,13 @@
 # newest flag and gem award.
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
+include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  foreach(level RANGE 0 16)
-    foreach(mode RANGE 0 2)
-      set(name host.refplay_${level}_${mode})
-      add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
-                -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/refplay/level${level}_${mode}.txt
-                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/refplay_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})
-      set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
-    endforeach()
-  endforeach()
+  add_battle_tests(refplay refplay "${battle_levels}")
   return()
 endif()
+
+set(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/refplay/level${LEVEL}_${MODE}.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/common/refplay_slot.cmake)
 
@@ -44,15 +37,7 @@ math(EXPR seconds "${play_seconds} + 3")
 execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seed 1 --seconds ${seconds}
                         --script ${SCRIPT} --settings ${settings} --dump-scene ${OUT}.json
                 RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ostrakal exited with ${rc}:\n${log}")
-endif()
-foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer")
-  string(FIND "${log}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the battle logged '${fault}':\n${log}")
-  endif()
-endforeach()
+check_clean_run(${rc} "${log}" "the reference play")
 
 file(READ ${OUT}.json json)
 string(JSON mapClass GET "${json}" scene children 0 class)
@@ -63,16 +48,7 @@ string(REGEX MATCH "\"class\"[ ]*:[ ]*\"Victory\"" won "${json}")
 if(NOT won)
   message(FATAL_ERROR "level ${LEVEL} mode ${MODE}: the reference play did not win (no victory panel)")
 endif()
-# The HUD's top bar: lives, gold, wave.
-string(JSON hudChildren LENGTH "${json}" scene children 1 children)
-math(EXPR lastHudChild "${hudChildren} - 1")
-set(lives "")
-foreach(i RANGE ${lastHudChild})
-  string(JSON frame ERROR_VARIABLE noFrame GET "${json}" scene children 1 children ${i} frame)
-  if(NOT noFrame AND frame STREQUAL "hud_background.png")
-    string(JSON lives GET "${json}" scene children 1 children ${i} children 0 text)
-  endif()
-endforeach()
+hud_top_bar("${json}" 0 lives)
 if(NOT lives STREQUAL play_lives)
   message(FATAL_ERROR "level ${LEVEL} mode ${MODE}: won with ${lives} lives, the play records ${play_lives}")
 endif()

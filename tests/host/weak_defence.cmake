@@ -7,22 +7,13 @@
 # writes the same lines to weak_defence_LEVEL_MODE.txt in its build folder.
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
+include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  foreach(level RANGE 0 16)
-    foreach(mode RANGE 0 2)
-      set(name host.weak_defence_${level}_${mode})
-      add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
-                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/weak_defence_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})
-      set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
-    endforeach()
-  endforeach()
+  add_battle_tests(weak_defence weak_defence "${battle_levels}")
   return()
 endif()
 
 cmake_policy(SET CMP0054 NEW)
-include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 
 # Per level 0 to 16: the build spot's tag and screen point (its Terrain's worldX, worldY), and a bare point
 # far from every spot and wave flag, tapped to close whatever is left open. The spot is the one whose four
@@ -100,15 +91,7 @@ foreach(entry IN LISTS lines)
   execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 1500 --seed 1
                           --script ${run}.script --settings ${settings} --dump-scene ${run}.json
                   RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "ostrakal (${line}) exited with ${rc}:\n${log}")
-  endif()
-  foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer")
-    string(FIND "${log}" "${fault}" at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "the battle (${line}) logged '${fault}':\n${log}")
-    endif()
-  endforeach()
+  check_clean_run(${rc} "${log}" "the battle (${line})")
 
   # The one tower stands on the spot: of the line's level-1 class, and no other tower.
   read_dump(${line}.mid json)

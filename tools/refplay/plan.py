@@ -545,8 +545,8 @@ def write_script(path, level, mode, result):
     with open(path, "w") as f:
         f.write("# Reference play of level %d in %s mode, written by tools/refplay/plan.py (strategy \"%s\").\n"
                 % (level, names[mode], result["strategy"]))
-        f.write("# The slot: every earlier level won, every star upgrade bought, the hero below "
-                "(tests/host/common/refplay_slot.cmake).\n")
+        f.write("# The slot: every earlier level won, every star upgrade and two of each backpack item bought, the "
+                "hero below (tests/host/common/refplay_slot.cmake).\n")
         f.write("# hero: %s\n# seconds: %g\n# lives: %d\n" % (result["hero"], result["seconds"], result["lives"]))
         for t, c in result["lines"]:
             f.write("%.2f %s\n" % (t, c))

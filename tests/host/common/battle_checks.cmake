@@ -32,3 +32,51 @@ function(read_dump name out)
   file(READ ${OUT}.${name}.json json)
   set(${out} "${json}" PARENT_SCOPE)
 endfunction()
+
+# The battle maps: the campaign's sixteen and the 17th.
+set(battle_levels 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16)
+
+# Adds the test host.<name>_<level>_<mode> for each level of `levels` and each mode 0 to 2 (include this file
+# where the tests are added). Each runs the file that calls this with -P, with OSTRAKAL, LEVEL, MODE and OUT
+# (<build folder>/<stem>_<level>_<mode>) set, headless on the dummy drivers.
+function(add_battle_tests name stem levels)
+  foreach(level IN LISTS levels)
+    foreach(mode RANGE 0 2)
+      add_test(NAME host.${name}_${level}_${mode}
+        COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
+                -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${stem}_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})
+      set_tests_properties(host.${name}_${level}_${mode} PROPERTIES
+        ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;OSTRAKAL_SETTINGS_TEST=1")
+    endforeach()
+  endforeach()
+endfunction()
+
+# Fails the test unless the game exited with 0 and its output (`log`) holds no error or sanitizer line;
+# `what` names the run in the message.
+function(check_clean_run rc log what)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what}: ostrakal exited with ${rc}:\n${log}")
+  endif()
+  foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer")
+    string(FIND "${log}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${what} logged '${fault}':\n${log}")
+    endif()
+  endforeach()
+endfunction()
+
+# The text of label `index` of the battle HUD's top bar in a scene dump (0 lives, 1 gold, 2 the wave), or "".
+function(hud_top_bar json index out)
+  set(text "")
+  string(JSON hudChildren ERROR_VARIABLE missing LENGTH "${json}" scene children 1 children)
+  if(NOT missing AND hudChildren GREATER 0)
+    math(EXPR last "${hudChildren} - 1")
+    foreach(i RANGE ${last})
+      string(JSON frame ERROR_VARIABLE noFrame GET "${json}" scene children 1 children ${i} frame)
+      if(NOT noFrame AND frame STREQUAL "hud_background.png")
+        string(JSON text GET "${json}" scene children 1 children ${i} children ${index} text)
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

@@ -18,7 +18,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/common/refplay_slot.cmake)
 file(STRINGS ${SCRIPT} hero REGEX "^# hero: ")
 string(REPLACE "# hero: " "" hero "${hero}")
-file(STRINGS ${SCRIPT} seconds REGEX "^# seconds: ")
+file(STRINGS ${SCRIPT} seconds REGEX "^# seconds: [0-9]+$")
 string(REPLACE "# seconds: " "" seconds "${seconds}")
 math(EXPR seconds "${seconds} + 3")
 

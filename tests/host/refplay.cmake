@@ -19,7 +19,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/common/refplay_slot.cmake)
 # The header of the script: "# hero: NAME", "# seconds: S" (the game time the play takes), "# lives: N".
 file(STRINGS ${SCRIPT} header REGEX "^# (hero|seconds|lives): ")
 foreach(line IN LISTS header)
-  if(line MATCHES "^# (hero|seconds|lives): ([A-Z0-9.]+)$")
+  if(line MATCHES "^# (hero|seconds|lives): ([A-Z]+|[0-9]+)$")
     set(play_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
   endif()
 endforeach()

@@ -157,10 +157,14 @@ def label_texts(node):
 
 
 def read_state(path):
-    with open(path) as f:
-        dump = json.load(f)
-    scene = dump["scene"]
-    if scene.get("class") != "GameScene" or len(scene["children"]) < 2:
+    """What a scene dump shows of the battle, or None when there is no dump or the battle is not running."""
+    try:
+        with open(path) as f:
+            dump = json.load(f)
+    except (OSError, ValueError):
+        return None
+    scene = dump.get("scene")
+    if not scene or scene.get("class") != "GameScene" or len(scene["children"]) < 2:
         return None         # the battle is no longer the running scene
     game, hud = scene["children"][0], scene["children"][1]
     # Points are given for the map where it starts (a level's event may have panned it).
@@ -495,14 +499,25 @@ class Runner:
             cmd += ["--assets", self.assets]
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
         subprocess.run(cmd, cwd=self.work, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       check=True)
+                       check=True, timeout=600)
         return paths, settings
 
 
 def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0, assets=None):
+    """One strategy's play: a dict with "won" and the script's lines (and the result when not won)."""
+    try:
+        return play(ostrakal, level, mode, strategy, hero, work, limit, assets)
+    except (OSError, subprocess.SubprocessError) as e:
+        # The game failing on one try is that try's result, not the end of the others.
+        return dict(strategy=strategy["name"], hero=hero, won=False, result="failed: %s" % e, lines=[])
+
+
+def play(ostrakal, level, mode, strategy, hero, work, limit, assets):
     runner = Runner(ostrakal, level, mode, hero, work, assets)
     paths, _ = runner.run([], [1.0], 1.5)
     first = read_state(paths[1.0])
+    if first is None:
+        return dict(strategy=strategy["name"], hero=hero, won=False, result="no battle", lines=[])
     planner = Planner(level, mode, strategy, first["spots"], road_points(level))
     lines = []
     t = 1.0
@@ -516,7 +531,7 @@ def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0, assets=None)
                 break
             state = read_state(paths[now])
             if state is None:
-                ended = "left the battle"
+                ended = "left the battle" if os.path.exists(paths[now]) else "stopped"
                 break
             if state["won"] or state["lost"]:
                 ended = "won" if state["won"] else "lost"
@@ -534,8 +549,8 @@ def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0, assets=None)
     final = os.path.join(work, "final.json")
     runner.run(lines, [], end_time + 1.0, final=final)
     state = read_state(final)
-    if state is None:
-        return dict(strategy=strategy["name"], hero=hero, won=False, result="left the battle", lines=lines)
+    if state is None or not state["won"]:
+        return dict(strategy=strategy["name"], hero=hero, won=False, result="not won when replayed", lines=lines)
     return dict(strategy=strategy["name"], hero=hero, won=state["won"], lives=state["lives"],
                 seconds=end_time + 1.0, lines=lines, towers=len(state["towers"]))
 

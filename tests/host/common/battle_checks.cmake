@@ -1,4 +1,5 @@
-# Helpers the scripted battle tests share (include it from the -P part of a test script).
+# Helpers the scripted battle tests share: include it from a test script (where the tests are added, for
+# add_battle_tests and battle_levels; under -P, for the checks).
 
 # How many nodes of `class` a scene dump holds.
 function(count_class json class out)

@@ -15,7 +15,8 @@ endfunction()
 
 function(write_refplay_slot file level mode hero)
   refplay_record_level(${level} record)
-  set(won ${level})
+  # Levels 0 to record - 1 won (the 17th map's record, 15, is still open for its campaign win).
+  set(won ${record})
   if(mode GREATER 0)
     math(EXPR won "${record} + 1")
   endif()

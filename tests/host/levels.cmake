@@ -8,19 +8,13 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-file(REMOVE ${OUT}.json ${OUT}.settings.plist)
+# A backup left by an earlier run would be restored in place of the missing file.
+file(GLOB old ${OUT}.settings.plist*)
+file(REMOVE ${OUT}.json ${old})
 execute_process(COMMAND ${OSTRAKAL} --headless --battle ${LEVEL}:${MODE} --seconds 60 --seed 1 --dump-scene ${OUT}.json
                         --settings ${OUT}.settings.plist
                 RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ostrakal exited with ${rc}:\n${log}")
-endif()
-foreach(fault "cannot be played" "could not be" "runtime error" "AddressSanitizer")
-  string(FIND "${log}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the battle logged '${fault}':\n${log}")
-  endif()
-endforeach()
+check_clean_run(${rc} "${log}" "the battle" "cannot be played" "could not be")
 file(READ ${OUT}.json json)
 
 string(JSON sceneClass GET "${json}" scene class)

@@ -52,13 +52,13 @@ function(add_battle_tests name stem levels)
   endforeach()
 endfunction()
 
-# Fails the test unless the game exited with 0 and its output (`log`) holds no error or sanitizer line;
-# `what` names the run in the message.
+# Fails the test unless the game exited with 0 and its output (`log`) holds no error or sanitizer line, nor
+# any of the further texts given after `what`, which names the run in the message.
 function(check_clean_run rc log what)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${what}: ostrakal exited with ${rc}:\n${log}")
   endif()
-  foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer")
+  foreach(fault "[error]" "runtime error" "AddressSanitizer" "LeakSanitizer" ${ARGN})
     string(FIND "${log}" "${fault}" at)
     if(NOT at EQUAL -1)
       message(FATAL_ERROR "${what} logged '${fault}':\n${log}")

@@ -51,12 +51,21 @@ bool UpdatePanleLayer2::initWithIcons(int firstIcon, int secondIcon, int firstPr
     sellIcon->setTag(kSellTag);
     sellIcon->setVisible(false);
     addChild(sellIcon);
+    if (!addOwnIcons(ring)) return false;
     canUpdate1 = canUpdate2 = true;
-    lockSprite1 = lockAt(firstAt);
-    lockSprite2 = lockAt(secondAt);
+    lockSprite1 = lockAt(lockPosition(firstAt));
+    lockSprite2 = lockAt(lockPosition(secondAt));
     addChild(lockSprite1);
     addChild(lockSprite2);
     return true;
+}
+
+bool UpdatePanleLayer2::addOwnIcons(const engine::Size&) {
+    return true;
+}
+
+engine::Vec2 UpdatePanleLayer2::lockPosition(const engine::Vec2& choiceAt) const {
+    return choiceAt;
 }
 
 void UpdatePanleLayer2::showChoice(BaseBuildIcon* icon, bool allowed, engine::Sprite* lock) {
@@ -71,6 +80,10 @@ void UpdatePanleLayer2::showChoice(BaseBuildIcon* icon, bool allowed, engine::Sp
 
 void UpdatePanleLayer2::addIcons() {
     addRangeCircles(kNextRangeExtra);
+    showChoicesAndSell();
+}
+
+void UpdatePanleLayer2::showChoicesAndSell() {
     sellIcon->setVisible(true);
     listenOn(sellIcon);
     showChoice(updateIcon1, canUpdate1, lockSprite1);
@@ -105,6 +118,10 @@ void UpdatePanleLayer2::onFirstTap(BaseBuildIcon* icon) {
 
 void UpdatePanleLayer2::onSecondTap(BaseBuildIcon* icon) {
     removeInfo();
+    carryOut(icon);
+}
+
+void UpdatePanleLayer2::carryOut(BaseBuildIcon* icon) {
     switch (icon->getTag()) {
     case kFirstTag:
         if (!buyUpgrade(&BaseTower::update1)) return;

@@ -39,6 +39,15 @@ protected:
     void onFirstTap(BaseBuildIcon* icon) override;
     void onSecondTap(BaseBuildIcon* icon) override;
     void showChoice(BaseBuildIcon* icon, bool allowed, engine::Sprite* lock);
+    // Shows the sell icon and both choices (or their locks) and listens on them.
+    void showChoicesAndSell();
+    // Buys the tapped choice or sells the tower, then closes the panel.
+    void carryOut(BaseBuildIcon* icon);
+
+    // Set-up hooks: the icons a subclass adds after the sell icon and before the locks (false when they could
+    // not be made), and where the lock of the choice at `choiceAt` stands.
+    virtual bool addOwnIcons(const engine::Size& ring);
+    virtual engine::Vec2 lockPosition(const engine::Vec2& choiceAt) const;
 
     BaseBuildIcon* updateIcon1 = nullptr;
     BaseBuildIcon* updateIcon2 = nullptr;

@@ -1,7 +1,5 @@
 #include "hud/HeroInfoLayer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <new>
 
 #include "engine/base/Autorelease.h"
@@ -11,15 +9,10 @@
 #include "hud/InfoBarLayout.h"
 #include "units/BaseHero.h"
 
-using engine::Vec2;
+using info_bar::centreOf;
+using info_bar::shown;
 
 namespace {
-
-// Game values are shown truncated toward zero; the cast is bounded so no value can overflow it.
-int shown(float value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(value, -1e9f, 1e9f));
-}
 
 struct NameRow {
     int heroName;
@@ -29,11 +22,6 @@ constexpr NameRow kNames[] = {{0, "OMBREL"},  {1, "TEST"},    {3, "KESTRUN"}, {4
                               {5, "DRAVICK"}, {6, "ORRISEN"}, {7, "FEYRAND"}};
 constexpr const char* kBadgeFrame = "waveFlag_0003.png";
 constexpr float kLevelSize = 25;
-
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return Vec2(size.width / 2, size.height / 2);
-}
 
 } // namespace
 
@@ -64,19 +52,12 @@ bool HeroInfoLayer::initWithHero(BaseHero* hero) {
 
 void HeroInfoLayer::setHeroInfo() {
     BaseHero* hero = shownHero.get();
-    engine::Sprite* frame = info_bar::addIcon(background, info_bar::kPortraitFrame, Vec2(20, 25));
-    engine::Label* name = info_bar::addLabel(background, info_bar::kNameSize, Vec2(60, 25));
-    info_bar::addIcon(background, "icon_0006.png", Vec2(280, 25));
-    hpLabel = info_bar::addLabel(background, info_bar::kValueSize, Vec2(305, 25));
-    info_bar::addIcon(background, "icon_0007.png", Vec2(440, 25));
-    engine::Label* damage = info_bar::addLabel(background, info_bar::kValueSize, Vec2(475, 25));
-    info_bar::addIcon(background, "icon_0004.png", Vec2(570, 25));
-    engine::Label* armour = info_bar::addLabel(background, info_bar::kValueSize, Vec2(605, 25));
+    const info_bar::Strip strip = info_bar::addStrip(background, info_bar::kUnitValues);
+    hpLabel = strip.values[0];
     if (!hero) return;
-    hpLabel->setString(engine::formatString("%d/%d", shown(hero->getCurrHp()), shown(hero->getMaxHp())));
-    damage->setString(engine::formatString("%d", shown(hero->getForce())));
-    armour->setString(engine::formatString("%d", shown(hero->getArmor())));
-    name->setString(nameFor(hero->getHeroName()));
+    info_bar::showUnitValues(strip, hero->getCurrHp(), hero->getMaxHp(), hero->getForce(), hero->getArmor());
+    strip.name->setString(nameFor(hero->getHeroName()));
+    engine::Sprite* frame = strip.portraitFrame;
     if (!frame) return;
     levelBadge = engine::Sprite::createWithSpriteFrameName(kBadgeFrame);
     if (levelBadge) {
@@ -104,7 +85,7 @@ void HeroInfoLayer::updateHeroHp(float) {
         removeFromParentAndCleanup(true);
         return;
     }
-    hpLabel->setString(engine::formatString("%d/%d", shown(hero->getCurrHp()), shown(hero->getMaxHp())));
+    hpLabel->setString(info_bar::hitPointsText(hero->getCurrHp(), hero->getMaxHp()));
 }
 
 void HeroInfoLayer::updateHeroLevel(float) {

@@ -1,15 +1,11 @@
 #include "hud/MonsterInfoLayer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <new>
 
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "hud/InfoBarLayout.h"
-
-using engine::Vec2;
 
 // clang-format off
 const MonsterInfoLayer::Row MonsterInfoLayer::kRows[kRowCount] = {
@@ -43,14 +39,6 @@ const MonsterInfoLayer::Row& MonsterInfoLayer::rowFor(MonsterName kind) {
     return kind >= 0 && kind < kRowCount ? kRows[kind] : kFallback;
 }
 
-namespace {
-// Game values are shown truncated toward zero; the cast is bounded so no value can overflow it.
-int shown(float value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp(value, -1e9f, 1e9f));
-}
-} // namespace
-
 MonsterInfoLayer* MonsterInfoLayer::createMonsterInfoLayer(BaseMonster* monster) {
     return engine::autoreleased(new (std::nothrow) MonsterInfoLayer(), &MonsterInfoLayer::initWithMonster, monster);
 }
@@ -67,22 +55,14 @@ bool MonsterInfoLayer::initWithMonster(BaseMonster* monster) {
 
 void MonsterInfoLayer::setMonsterInfo() {
     BaseMonster* monster = shownMonster.get();
-    engine::Sprite* frame = info_bar::addIcon(background, info_bar::kPortraitFrame, Vec2(20, 25));
-    engine::Label* name = info_bar::addLabel(background, info_bar::kNameSize, Vec2(60, 25));
-    info_bar::addIcon(background, "icon_0006.png", Vec2(280, 25));
-    hpLabel = info_bar::addLabel(background, info_bar::kValueSize, Vec2(305, 25));
-    info_bar::addIcon(background, "icon_0007.png", Vec2(440, 25));
-    engine::Label* damage = info_bar::addLabel(background, info_bar::kValueSize, Vec2(475, 25));
-    info_bar::addIcon(background, "icon_0004.png", Vec2(570, 25));
-    engine::Label* armour = info_bar::addLabel(background, info_bar::kValueSize, Vec2(605, 25));
+    const info_bar::Strip strip = info_bar::addStrip(background, info_bar::kUnitValues);
+    hpLabel = strip.values[0];
     if (!monster) return;
-
-    hpLabel->setString(engine::formatString("%d/%d", shown(monster->getCurrHp()), shown(monster->getMaxHp())));
-    damage->setString(engine::formatString("%d", shown(monster->getForce())));
-    armour->setString(engine::formatString("%d", shown(monster->getArmor())));
+    info_bar::showUnitValues(strip, monster->getCurrHp(), monster->getMaxHp(), monster->getForce(),
+                             monster->getArmor());
     const Row& row = rowFor(monster->getMonsterType());
-    name->setString(row.name);
-    info_bar::addPortrait(frame, row.portrait);
+    strip.name->setString(row.name);
+    info_bar::addPortrait(strip.portraitFrame, row.portrait);
 }
 
 void MonsterInfoLayer::updateMonsterHp(float) {
@@ -92,5 +72,5 @@ void MonsterInfoLayer::updateMonsterHp(float) {
         removeFromParentAndCleanup(true);
         return;
     }
-    hpLabel->setString(engine::formatString("%d/%d", shown(monster->getCurrHp()), shown(monster->getMaxHp())));
+    hpLabel->setString(info_bar::hitPointsText(monster->getCurrHp(), monster->getMaxHp()));
 }

@@ -7,8 +7,6 @@
 #include "hud/InfoBarLayout.h"
 #include "towers/TowerCatalogue.h"
 
-using engine::Vec2;
-
 // clang-format off
 const TowerInfoLayer::Row TowerInfoLayer::kRows[kRowCount] = {
     {"portraits_towers_0001.png", "8",  "AVERAGE",   "SHORT"},
@@ -34,6 +32,12 @@ const TowerInfoLayer::Row TowerInfoLayer::kRows[kRowCount] = {
 };
 // clang-format on
 
+namespace {
+// Damage, attack speed and range.
+constexpr info_bar::ValuePlaces kValues = {
+    {{"icon_0007.png", 300, 325}, {"icon_0008.png", 400, 435}, {"icon_0009.png", 570, 605}}};
+} // namespace
+
 const TowerInfoLayer::Row* TowerInfoLayer::rowFor(int towerType) {
     return towerType >= 0 && towerType < kRowCount ? &kRows[towerType] : nullptr;
 }
@@ -51,20 +55,12 @@ bool TowerInfoLayer::initWithType(int towerType) {
 }
 
 void TowerInfoLayer::setTowerInfo(int towerType) {
-    engine::Sprite* frame = info_bar::addIcon(background, info_bar::kPortraitFrame, Vec2(20, 25));
-    engine::Label* name = info_bar::addLabel(background, info_bar::kNameSize, Vec2(60, 25));
-    info_bar::addIcon(background, "icon_0007.png", Vec2(300, 25));
-    engine::Label* damage = info_bar::addLabel(background, info_bar::kValueSize, Vec2(325, 25));
-    info_bar::addIcon(background, "icon_0008.png", Vec2(400, 25));
-    engine::Label* speed = info_bar::addLabel(background, info_bar::kValueSize, Vec2(435, 25));
-    info_bar::addIcon(background, "icon_0009.png", Vec2(570, 25));
-    engine::Label* range = info_bar::addLabel(background, info_bar::kValueSize, Vec2(605, 25));
-
+    const info_bar::Strip strip = info_bar::addStrip(background, kValues);
     const Row* row = rowFor(towerType);
     if (!row) return; // an unknown kind: the strip with its empty places
-    name->setString(tower_catalogue::infoName(towerType));
-    damage->setString(row->damage);
-    speed->setString(row->speed);
-    range->setString(row->range);
-    info_bar::addPortrait(frame, row->portrait);
+    strip.name->setString(tower_catalogue::infoName(towerType));
+    strip.values[0]->setString(row->damage);
+    strip.values[1]->setString(row->speed);
+    strip.values[2]->setString(row->range);
+    info_bar::addPortrait(strip.portraitFrame, row->portrait);
 }

@@ -39,16 +39,9 @@ void BaseArrowTower::initTower(int towerLevel) {
     shooterTurn = 1;
 }
 
-bool BaseArrowTower::initReadyLevel(TowerType type, void (*readySound)()) {
-    if (!Sprite::init()) return false;
-    takeNumbersOf(type);
+void BaseArrowTower::buildLevelLook() {
     addTerrain();
     initTower(level);
-    setListener();
-    menuShown = false;
-    startShooting();
-    if (readySound) readySound();
-    return true;
 }
 
 void BaseArrowTower::startShooting() {

@@ -25,10 +25,9 @@ protected:
 
     void addTerrain();
     void initTower(int towerLevel);
-    // The whole set-up of a kind that is ready at once (levels 2 and 3): pictures, tap handling, numbers,
-    // shooting, then `readySound`.
-    bool initReadyLevel(TowerType type, void (*readySound)());
-    void startShooting();
+    // For a kind that is ready at once (initReadyLevel): the ground and the pictures of its level.
+    void buildLevelLook() override;
+    void startShooting() override;
     // Adds a freshly made arrow to the spot, turned up, with the damage.
     Bullet* placeArrow(Bullet* arrow, int damage);
 

@@ -40,16 +40,9 @@ void BaseArtilleryTower::initTower(int towerLevel) {
     loaded = true;
 }
 
-bool BaseArtilleryTower::initReadyLevel(TowerType type, void (*readySound)()) {
-    if (!Sprite::init()) return false;
-    takeNumbersOf(type);
+void BaseArtilleryTower::buildLevelLook() {
     addTerrain();
     initTower(level);
-    setListener();
-    menuShown = false;
-    startShooting();
-    if (readySound) readySound();
-    return true;
 }
 
 void BaseArtilleryTower::startShooting() {

@@ -38,9 +38,9 @@ protected:
     void addTerrain();
     // The pictures and the animation prefix of `towerLevel`; the tower is loaded.
     void initTower(int towerLevel);
-    // The whole set-up of a kind that is ready at once: pictures, tap handling, numbers, shooting, sound.
-    bool initReadyLevel(TowerType type, void (*readySound)());
-    void startShooting();
+    // For a kind that is ready at once (initReadyLevel): the ground and the pictures of its level.
+    void buildLevelLook() override;
+    void startShooting() override;
     // One play of the animation named by the prefix and `part` on `sprite`.
     void play(engine::Sprite* sprite, const char* part);
 

@@ -60,16 +60,9 @@ void BaseMageTower::initTower(int pictureKind) {
     addChild(towerSprite);
 }
 
-bool BaseMageTower::initReadyLevel(TowerType type, void (*readySound)()) {
-    if (!Sprite::init()) return false;
-    takeNumbersOf(type);
+void BaseMageTower::buildLevelLook() {
     addTerrain();
     initTower(level);
-    setListener();
-    menuShown = false;
-    startShooting();
-    if (readySound) readySound();
-    return true;
 }
 
 void BaseMageTower::startShooting() {

@@ -28,9 +28,9 @@ protected:
     void addTerrain();
     // The pictures of kind 1 to 3 (the levels), 4 (arch mage) or 5 (necromancer); joins the mage-tower list.
     void initTower(int pictureKind);
-    // The whole set-up of a kind that is ready at once: pictures, tap handling, numbers, shooting, sound.
-    bool initReadyLevel(TowerType type, void (*readySound)());
-    void startShooting();
+    // For a kind that is ready at once (initReadyLevel): the ground and the pictures of its level.
+    void buildLevelLook() override;
+    void startShooting() override;
     // Adds a freshly made bolt to the spot at the bolt's start, with the damage.
     Bullet* placeBolt(Bullet* bolt, int damage);
 

@@ -104,6 +104,17 @@ void BaseTower::removeTower() {
     removeFromParentAndCleanup(true);
 }
 
+bool BaseTower::initReadyLevel(TowerType type, void (*readySound)()) {
+    if (!Sprite::init()) return false;
+    takeNumbersOf(type);
+    buildLevelLook();
+    setListener();
+    menuShown = false;
+    startShooting();
+    if (readySound) readySound();
+    return true;
+}
+
 void BaseTower::takeNumbersOf(TowerType type) {
     const TowerRow* row = tower_catalogue::find(type);
     if (!row) return;

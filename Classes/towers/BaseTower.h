@@ -79,6 +79,12 @@ protected:
 
     // Kind, level, range, damage and prices from the kind's catalogue row, with the star upgrades.
     void takeNumbersOf(TowerType type);
+    // The set-up of a shooting tower of kind `type`: its numbers, its look for its level, the listener on its
+    // ground, its shots, and the kind's "ready" sound (none when null).
+    bool initReadyLevel(TowerType type, void (*readySound)());
+    // What a shooting line builds and starts in its own way for initReadyLevel.
+    virtual void buildLevelLook() {}
+    virtual void startShooting() {}
     // Puts `next` on this tower's spot in its place and removes this tower. Returns false and changes
     // nothing when `next` is null or this tower has no spot.
     bool replaceWith(BaseTower* next);

@@ -7,9 +7,14 @@
 
 namespace engine::plist {
 
+// How the text of an <integer> or <real> is read. Lenient (asset files): as much of a leading number as
+// there is, 0 when there is none. Whole (the settings): the text must be one number and nothing else; any
+// other text is a broken document, since a silent 0 would take a player's count for a fresh one.
+enum class Numbers { Lenient, Whole };
+
 // Parses a whole property list document. The root <plist> element must hold one value. On failure
 // returns false, leaves `out` Null and, when `error` is given, describes the fault.
-bool parse(const std::string& xmlText, Value& out, std::string* error = nullptr);
+bool parse(const std::string& xmlText, Value& out, std::string* error = nullptr, Numbers numbers = Numbers::Lenient);
 
 // Writes `root` as a property list document: XML declaration, DOCTYPE, tab indentation, keys in map
 // order, integers as <integer>, floating values as <real> in a form that reads back exactly, strings

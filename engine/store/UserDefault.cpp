@@ -213,7 +213,8 @@ bool UserDefault::flush() {
 
 FileUtils::ReadResult UserDefault::loadFrom(const std::string& path, std::string* error) {
     Value root;
-    auto result = FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root, error);
+    // A count whose text is not a number is damage like broken XML: read as 0 it would restart a slot.
+    auto result = FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root, error, plist::Numbers::Whole);
     if (result != FileUtils::ReadResult::Ok) return result;
     values_ = std::move(root.asValueMap());
     values_.erase("");

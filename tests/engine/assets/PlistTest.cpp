@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,54 @@ TEST(PlistTest, FloatsReadBackAsTheSameFloat) {
         Value back;
         ASSERT_TRUE(plist::parse(plist::serialize(Value(f)), back));
         EXPECT_EQ(back.asFloat(), f) << plist::serialize(Value(f));
+    }
+}
+
+// Asset files read a number's leading digits (0 when there are none); the settings ask for the whole text
+// to be one number, so that a damaged count is never taken for a 0.
+TEST(PlistTest, NumbersAreReadLenientlyOrOnlyWhole) {
+    struct Case {
+        const char* element;
+        const char* text;
+        Value lenient;
+        Value whole; // Null: refused
+    };
+    const Case cases[] = {
+        {"integer", "42", Value(42), Value(42)},
+        {"integer", " -7\n", Value(-7), Value(-7)},
+        {"integer", "+3", Value(3), Value(3)},
+        {"integer", "99999999999", Value(2147483647), Value(2147483647)},
+        {"integer", "l", Value(0), Value()},
+        {"integer", "0x10", Value(0), Value()},
+        {"integer", "12abc", Value(12), Value()},
+        {"integer", "1.5", Value(1), Value()},
+        {"integer", "", Value(0), Value()},
+        {"integer", "- 1", Value(0), Value()},
+        {"real", "1.15", Value(1.15), Value(1.15)},
+        {"real", "-2e-3", Value(-2e-3), Value(-2e-3)},
+        {"real", "inf", Value(HUGE_VAL), Value(HUGE_VAL)},
+        {"real", "1e400", Value(HUGE_VAL), Value(HUGE_VAL)},
+        {"real", "7", Value(7.0), Value(7.0)},
+        {"real", "1.5x", Value(1.5), Value()},
+        {"real", "0x1p3", Value(8.0), Value()},
+        {"real", "x", Value(0.0), Value()},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            wrap(std::string("<dict><key>Slot1</key><") + c.element + ">" + c.text + "</" + c.element + "></dict>");
+        SCOPED_TRACE(text);
+        Value out;
+        ASSERT_TRUE(plist::parse(text, out));
+        EXPECT_EQ(out.asValueMap().at("Slot1"), c.lenient);
+        std::string error;
+        const bool read = plist::parse(text, out, &error, plist::Numbers::Whole);
+        if (c.whole.isNull()) {
+            EXPECT_FALSE(read);
+            EXPECT_NE(error.find("<key>'Slot1'</key>"), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(read) << error;
+            EXPECT_EQ(out.asValueMap().at("Slot1"), c.whole);
+        }
     }
 }
 

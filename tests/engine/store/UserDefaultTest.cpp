@@ -167,9 +167,17 @@ TEST_F(UserDefaultFileTest, EachFlushKeepsThePreviousFileAsBackup) {
 TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
     writeTwoGenerations();
     const std::string good = slurp(path_);
+    // The main file with its gem count's text replaced: a count that is not a number is damage too, and
+    // the line logged names its key.
+    auto withGems = [&good](const std::string& text) {
+        std::string damaged = good;
+        const std::string count = "<integer>200</integer>";
+        return damaged.replace(damaged.find(count), count.size(), text);
+    };
     struct Case {
         const char* label;
         std::string bytes;
+        const char* logged = "";
     };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2)},
@@ -177,6 +185,10 @@ TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
         {"array root", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>"},
         {"dict without closing tags", "<plist><dict><key>Slot1_Gem</key><integer>999</integer>"},
+        {"letter for a digit", withGems("<integer>2OO</integer>"), "Slot1_Gem"},
+        {"hexadecimal", withGems("<integer>0x10</integer>"), "Slot1_Gem"},
+        {"empty integer", withGems("<integer/>"), "Slot1_Gem"},
+        {"real with a tail", withGems("<real>1.5x</real>"), "Slot1_Gem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -189,7 +201,8 @@ TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
         EXPECT_EQ(store->getIntegerForKey("Slot1_Gem"), 100);
         EXPECT_EQ(store->getStringForKey("Slot1_HeroUsed"), "archer");
         EXPECT_EQ(slurp(path_ + ".corrupt"), c.bytes);
-        EXPECT_FALSE(log_.empty());
+        ASSERT_FALSE(log_.empty());
+        EXPECT_NE(log_.front().find(c.logged), std::string::npos) << log_.front();
 
         // The next flush writes a good main file and leaves the corrupt copy alone.
         EXPECT_TRUE(store->isDirty());

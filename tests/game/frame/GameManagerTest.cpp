@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -173,6 +177,34 @@ TEST_F(GameManagerTest, SlotMarkerOfTheWrongTypeLeavesTheSlotAsItIs) {
         EXPECT_EQ(store()->getTypeForKey("Slot1"), type);
         EXPECT_EQ(capturedLog().size(), linesBefore + 1);
     }
+}
+
+// A settings file whose slot marker is not a number is damage: the backup is loaded, the file kept aside,
+// and the slot taken as it was rather than started over.
+TEST_F(GameManagerTest, ADamagedSlotMarkerInTheFileRestartsNoSlot) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(OSTRAKAL_BINARY_DIR) / "test-tmp" / ("damaged-marker-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "settings.plist").string();
+    auto slot = [](const char* marker) {
+        return std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Slot1</key>") + marker +
+               "<key>Slot1_Gem</key><integer>5000</integer><key>Slot1_Star</key><integer>9</integer></dict></plist>";
+    };
+    for (const char* marker : {"<integer>l</integer>", "<integer>0x10</integer>"}) {
+        SCOPED_TRACE(marker);
+        std::ofstream(path, std::ios::trunc) << slot(marker);
+        std::ofstream(path + ".bak", std::ios::trunc) << slot("<integer>1</integer>");
+        fs::remove(path + ".corrupt");
+        engine::UserDefault::setInstance(engine::UserDefault::createWithFile(path));
+        EXPECT_TRUE(logContains("<key>'Slot1'</key>"));
+        EXPECT_TRUE(fs::exists(path + ".corrupt"));
+        EXPECT_FALSE(SaveSlot::start(1));
+        EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem"), 5000);
+        EXPECT_EQ(store()->getIntegerForKey("Slot1_Star"), 9);
+        engine::UserDefault::setInstance(engine::UserDefault::createInMemory());
+    }
+    fs::remove_all(dir);
 }
 
 TEST_F(GameManagerTest, DeletingASlotClearsAllItsValuesAndNothingElse) {

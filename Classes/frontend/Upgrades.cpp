@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
+#include "frame/SaveSlot.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
 #include "frontend/FrontScreen.h"
@@ -68,7 +69,6 @@ const UpgradeRow Upgrades::kUpgrades[kColumns][kRows] = {
 namespace {
 
 constexpr const char* kFont = "SohoGothicProMedium.ttf";
-constexpr const char* kFirstRunKey = "upgrades_icon_sta_isExit";
 
 engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
@@ -214,12 +214,8 @@ bool Upgrades::init() {
 }
 
 void Upgrades::initalState() {
-    if (!store()->getBoolForKey(kFirstRunKey, false)) {
-        for (int row = 0; row < kRows; ++row)
-            for (int column = 0; column < kColumns; ++column)
-                store()->setIntegerForKey(keys().upgraded(row, column), defaultState[row][column]);
-        store()->setBoolForKey(kFirstRunKey, true);
-    }
+    // The first run on an installation clears the slot's upgrades and gives back the stars they cost.
+    if (SaveSlot::initUpgradesOnce()) starsLeft = totalStars;
     for (int column = 0; column < kColumns; ++column) {
         int row = 0;
         while (row < kRows && store()->getIntegerForKey(keys().upgraded(row, column), 0) == 1)

@@ -258,8 +258,11 @@ TEST_F(GameManagerTest, UpgradeTreeResetsOnlyOnItsFirstOpening) {
     store()->setIntegerForKey("Slot1_2_1_Upgraded", 1);
     EXPECT_FALSE(SaveSlot::initUpgradesOnce()); // no slot in play yet
     SaveSlot::start(3);
+    store()->setIntegerForKey("Slot3_Star", 12);
+    store()->setIntegerForKey("Slot3_StarLeft", 10);
     EXPECT_TRUE(SaveSlot::initUpgradesOnce());
     EXPECT_EQ(store()->getIntegerForKey("Slot3_2_1_Upgraded", 9), 0);
+    EXPECT_EQ(store()->getIntegerForKey("Slot3_StarLeft"), 12) << "the stars of the cleared upgrades come back";
     SaveSlot::start(1);
     EXPECT_FALSE(SaveSlot::initUpgradesOnce());
     EXPECT_EQ(store()->getIntegerForKey("Slot1_2_1_Upgraded", 0), 1);

@@ -143,41 +143,105 @@ bool readNode(pugi::xml_node node, Value& out, int depth, const char* key, const
     return true;
 }
 
-void writeNode(pugi::xml_node parent, const Value& value);
-
-void writeScalar(pugi::xml_node parent, const char* element, const std::string& text) {
-    parent.append_child(element).text().set(text.c_str());
+// XML 1.0 holds tab, newline, carriage return and the characters from U+0020 on, except the surrogates and
+// U+FFFE and U+FFFF.
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-void writeNode(pugi::xml_node parent, const Value& value) {
+// The length of the well-formed UTF-8 sequence at text[at], with its code point; 0 when the bytes there are
+// not one (a stray or missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+size_t decodeUtf8(std::string_view text, size_t at, char32_t& c) {
+    auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    c = lead & (0x7Fu >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const unsigned next = byte(i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
+// The text with every character XML cannot hold, and every byte that is not part of well-formed UTF-8,
+// replaced by U+FFFD; each replacement is counted.
+std::string xmlText(std::string_view text, size_t& replaced) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        const size_t length = decodeUtf8(text, at, c);
+        if (length > 0 && isXmlChar(c)) {
+            out.append(text.substr(at, length));
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++replaced;
+        }
+        at += length > 0 ? length : 1;
+    }
+    return out;
+}
+
+class Writer {
+public:
+    void node(pugi::xml_node parent, const Value& value);
+    size_t replaced = 0;
+
+private:
+    void scalar(pugi::xml_node parent, const char* element, const std::string& text) {
+        parent.append_child(element).text().set(xmlText(text, replaced).c_str());
+    }
+};
+
+void Writer::node(pugi::xml_node parent, const Value& value) {
     switch (value.getType()) {
     case Value::Type::Map: {
         pugi::xml_node dict = parent.append_child("dict");
         for (const auto& [key, item] : value.asValueMap()) {
-            writeScalar(dict, "key", key);
-            writeNode(dict, item);
+            scalar(dict, "key", key);
+            node(dict, item);
         }
         break;
     }
     case Value::Type::Vector: {
         pugi::xml_node array = parent.append_child("array");
         for (const Value& item : value.asValueVector())
-            writeNode(array, item);
+            node(array, item);
         break;
     }
     case Value::Type::Bool:
         parent.append_child(value.asBool() ? "true" : "false");
         break;
     case Value::Type::Integer:
-        writeScalar(parent, "integer", value.asString());
+        scalar(parent, "integer", value.asString());
         break;
     case Value::Type::Float:
     case Value::Type::Double:
-        writeScalar(parent, "real", value.asString());
+        scalar(parent, "real", value.asString());
         break;
     case Value::Type::String:
     case Value::Type::Null:
-        writeScalar(parent, "string", value.asString());
+        scalar(parent, "string", value.asString());
         break;
     }
 }
@@ -206,7 +270,7 @@ bool parse(const std::string& xmlText, Value& out, std::string* error, Numbers n
     return true;
 }
 
-std::string serialize(const Value& root) {
+std::string serialize(const Value& root, size_t* replaced) {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -214,7 +278,9 @@ std::string serialize(const Value& root) {
     doc.append_child(pugi::node_doctype).set_value(kDoctype);
     pugi::xml_node plistNode = doc.append_child("plist");
     plistNode.append_attribute("version") = "1.0";
-    writeNode(plistNode, root);
+    Writer writer;
+    writer.node(plistNode, root);
+    if (replaced) *replaced = writer.replaced;
     std::ostringstream out;
     doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
     return out.str();

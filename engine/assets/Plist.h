@@ -1,6 +1,7 @@
 #pragma once
 // Reads and writes XML property lists as Values: dict, array, string, integer, real, true, false,
 // date and data (the last two kept as their text).
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -19,7 +20,9 @@ bool parse(const std::string& xmlText, Value& out, std::string* error = nullptr,
 // Writes `root` as a property list document: XML declaration, DOCTYPE, tab indentation, keys in map
 // order, integers as <integer>, floating values as <real> in a form that reads back exactly, strings
 // escaped. Null values are written as empty strings (a property list has no null). The same value always
-// gives the same bytes.
-std::string serialize(const Value& root);
+// gives the same bytes, and they are always well-formed XML: a character XML 1.0 cannot hold (a control
+// character other than tab, newline and carriage return, U+FFFE, U+FFFF) and each byte of a key or string
+// that is not well-formed UTF-8 is written as U+FFFD; `replaced`, when given, counts them.
+std::string serialize(const Value& root, size_t* replaced = nullptr);
 
 } // namespace engine::plist

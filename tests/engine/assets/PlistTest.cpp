@@ -98,6 +98,46 @@ TEST(PlistTest, SerializeRoundTripsAndIsStable) {
     EXPECT_LT(text.find("<key>a</key>"), text.find("<key>z</key>"));
 }
 
+// Whatever a key or string holds, the document written is XML: characters XML 1.0 cannot hold and bytes
+// that are not well-formed UTF-8 come back as U+FFFD, one for each, and the rest as it was.
+TEST(PlistTest, TextsXmlCannotHoldAreWrittenAsReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string back;
+        size_t replaced;
+    };
+    const Case cases[] = {
+        {"tab, newline, return", "a\tb\nc\r", "a\tb\nc\r", 0},
+        {"UTF-8 of every length", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2",
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2", 0},
+        {"control character",
+         "a\x01"
+         "b\x1F",
+         "a" + r + "b" + r, 2},
+        {"NUL inside", std::string("nul\0inside", 10), "nul" + r + "inside", 1},
+        {"stray byte", "x\xFFy", "x" + r + "y", 1},
+        {"overlong NUL", "\xC0\x80", r + r, 2},
+        {"surrogate", "\xED\xA0\x80", r + r + r, 3},
+        {"cut short", "ok\xE2\x82", "ok" + r + r, 2},
+        {"U+FFFE", "\xEF\xBF\xBE", r, 1},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        size_t replaced = 99;
+        const std::string text = plist::serialize(Value(ValueMap{{"k" + c.text, Value(c.text)}}), &replaced);
+        EXPECT_EQ(replaced, 2 * c.replaced);
+        Value back;
+        std::string error;
+        ASSERT_TRUE(plist::parse(text, back, &error)) << error;
+        ASSERT_EQ(back.asValueMap().count("k" + c.back), 1u) << text;
+        EXPECT_EQ(back.asValueMap().at("k" + c.back), Value(c.back));
+        EXPECT_EQ(plist::serialize(back), text) << "a second round trip changes nothing";
+    }
+}
+
 TEST(PlistTest, FloatsReadBackAsTheSameFloat) {
     const float samples[] = {1.15f, 0.1f, 1.0f / 3.0f, 230.0f, -1e-7f, 3.4e38f};
     for (float f : samples) {

@@ -3,6 +3,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -151,6 +152,32 @@ TEST_F(UserDefaultFileTest, WritesAreCoalescedUntilFlushAndSurviveARestart) {
     EXPECT_EQ(reopened->getBoolForKey("vib", true), false);
     EXPECT_EQ(reopened->getFloatForKey("speed"), 1.15f);
     EXPECT_FALSE(reopened->isDirty());
+}
+
+// A text no XML file can hold is written with replacement characters: the file stays well-formed for a
+// strict parser, and every count in it comes back.
+TEST_F(UserDefaultFileTest, TextsXmlCannotHoldStillGiveAWellFormedFile) {
+    {
+        auto store = UserDefault::createWithFile(path_);
+        store->setIntegerForKey("Slot1_Gem", 5000);
+        store->setIntegerForKey("Slot1_Star", 9);
+        store->setStringForKey("Slot1_HeroUsed", std::string("arch\x01"
+                                                             "er\0\xFF\xC3",
+                                                             10));
+        store->setStringForKey("note\x02", "fine");
+        ASSERT_TRUE(store->flush());
+    }
+    EXPECT_EQ(log_.size(), 1u) << "the replacement is logged once";
+    const std::string strict = "xmllint --noout --nonet '" + path_ + "' 2>&1";
+    EXPECT_EQ(std::system(strict.c_str()), 0) << slurp(path_);
+
+    auto reopened = UserDefault::createWithFile(path_);
+    EXPECT_EQ(reopened->getIntegerForKey("Slot1_Gem"), 5000);
+    EXPECT_EQ(reopened->getIntegerForKey("Slot1_Star"), 9);
+    EXPECT_EQ(reopened->getStringForKey("Slot1_HeroUsed"), "arch\xEF\xBF\xBD"
+                                                           "er\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(reopened->getStringForKey("note\xEF\xBF\xBD"), "fine");
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt"));
 }
 
 TEST_F(UserDefaultFileTest, DestroyingADirtyStoreWritesIt) {

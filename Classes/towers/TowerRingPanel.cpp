@@ -111,8 +111,9 @@ bool TowerRingPanel::buyUpgrade(bool (BaseTower::*step)()) {
     GameManager* game = GameManager::getInstance();
     const int price = current->getUpdateMoney();
     if (price > game->getGold()) return false;
-    if (!(current->*step)()) return false;
+    // The upgrade sound comes before the step, whose new level plays its own call as it is set up.
     SoundManager::playTowerUpdate();
+    if (!(current->*step)()) return false;
     game->spend(price);
     return true;
 }

@@ -55,8 +55,8 @@ protected:
     // The information bar of a kind through the host, and its removal.
     void showInfo(int towerType);
     void removeInfo();
-    // Pays the tower's upgrade price and runs `step` (its upgrade or a specialisation). The price is checked
-    // against the gold now and taken only when the tower was really replaced.
+    // Plays the upgrade sound, runs `step` (the tower's upgrade or a specialisation) and pays its price. The
+    // price is checked against the gold first and taken only when the tower was really replaced.
     bool buyUpgrade(bool (BaseTower::*step)());
     // Refunds half the tower's investment and sells it.
     void sell();

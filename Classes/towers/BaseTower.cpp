@@ -189,7 +189,7 @@ bool BaseTower::replaceWith(BaseTower* next) {
     if (!next || !spot) return false;
     next->setMyTerrain(spot);
     next->setTag(spot->getTag());
-    next->setPosition(engine::Vec2(0, kOffsetOnSpot));
+    next->setPosition(engine::Vec2(0, next->heightOnSpot()));
     spot->addChild(next);
     removeTower();
     return true;

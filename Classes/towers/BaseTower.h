@@ -19,7 +19,7 @@ class Terrain;
 
 class BaseTower : public engine::Sprite {
 public:
-    // A tower stands at this offset in its spot's space.
+    // A tower stands at (0, heightOnSpot()) in its spot's space: this high unless its kind says otherwise.
     static constexpr float kOffsetOnSpot = 20.0f;
     // The tag of a tower's panel on the touch layer is the spot's tag plus this.
     static constexpr int kPanelTagOffset = 100;
@@ -32,6 +32,7 @@ public:
     // Takes the tower off its spot (sale and replacement alike).
     virtual void removeTower();
 
+    virtual float heightOnSpot() const { return kOffsetOnSpot; }
     virtual TowerType getTowerType() const { return towerType; }
     virtual void setTowerType(TowerType type) { towerType = type; }
     virtual murn::Terrain* getMyTerrain() const;

@@ -48,7 +48,7 @@ protected:
     template <typename T> T* placeOn(murn::Terrain* spot, T* tower) {
         tower->setMyTerrain(spot);
         tower->setTag(spot->getTag());
-        tower->setPosition(engine::Vec2(0, BaseTower::kOffsetOnSpot));
+        tower->setPosition(engine::Vec2(0, tower->heightOnSpot()));
         spot->addChild(tower);
         spot->getTerrainImage()->setVisible(false);
         return tower;

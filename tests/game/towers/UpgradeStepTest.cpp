@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(UpgradeStepTest, TheUpgradeSoundComesBeforeTheNewLevelsCall) {
+TEST_F(UpgradeStepTest, TheUpgradeSoundComesBeforeTheNewLevelsCallAndTheTowerStandsAtItsHeight) {
     struct Case {
         TowerType from;
         int choice;
@@ -56,7 +56,7 @@ TEST_F(UpgradeStepTest, TheUpgradeSoundComesBeforeTheNewLevelsCall) {
         {kMageLvl1, 0, kMageLvl2, 20},           {kMageLvl2, 0, kMageLvl3, 20},
         {kMageLvl3, 1, kNecromancer, 20},        {kMageLvl3, 2, kArchMage, 20},
         {kArtilleryLvl1, 0, kArtilleryLvl2, 20}, {kArtilleryLvl2, 0, kArtilleryLvl3, 20},
-        {kArtilleryLvl3, 1, kEarthquake, 20},    {kArtilleryLvl3, 2, kMechs, 20},
+        {kArtilleryLvl3, 1, kEarthquake, 20},    {kArtilleryLvl3, 2, kMechs, 30},
         {kBarracksLvl1, 0, kBarracksLvl2, 20},   {kBarracksLvl2, 0, kBarracksLvl3, 20},
         {kBarracksLvl3, 1, kAssassin, 20},       {kBarracksLvl3, 2, kTemplar, 20},
     };

@@ -279,6 +279,7 @@ float BaseHero::killExp(const BaseMonster& monster) const {
 void BaseHero::die() {
     shownState = kHeroDead;
     setState(kHeroDead);
+    bornAgain = false;
     unscheduleAllCallbacks();
     stopAllActions();
     if (body) body->stopAllActions();
@@ -297,8 +298,8 @@ void BaseHero::die() {
 
 void BaseHero::respawn(float) {
     scheduleUpdate();
-    shownState = kHeroCreated;
-    state = kHeroCreated;
+    // The state stays 3 until the birth animation ends and sets 4.
+    bornAgain = true;
     resetStats();
     birth(homePoint);
     if (hpBarBg) hpBarBg->setVisible(true);

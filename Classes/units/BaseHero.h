@@ -85,7 +85,9 @@ public:
     engine::Sprite* getHpBarBg() const { return hpBarBg; }
     BaseMonster* getNearestMonster() const { return nearestMonster.get(); }
     const HeroRow& getRow() const { return *row; }
-    bool isDead() const { return state == kHeroDead; }
+    // In state 3 and not being born again: a respawned hero keeps state 3 through its birth animation at
+    // home, but takes orders and casts from its respawn on.
+    bool isDead() const { return state == kHeroDead && !bornAgain; }
     // The skill's sequence is playing.
     bool isCasting() const { return casting; }
 
@@ -195,6 +197,8 @@ protected:
     engine::Sprite* hpBarBg = nullptr;
     engine::Vec2 homePoint;
     int shownState = kHeroCreated;
+    // From the respawn until the next death.
+    bool bornAgain = false;
     bool casting = false;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
 };

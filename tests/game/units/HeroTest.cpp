@@ -231,6 +231,34 @@ TEST_F(HeroTest, ADeadHeroRefusesOrdersAndSkillsAndRespawnsAtItsPointAtLevelOne)
     EXPECT_TRUE(hero->getHpBarBg()->isVisible());
 }
 
+// From its fall to the end of its birth animation at home a hero is in state 3, then idle (4); it never shows
+// the created state 0 on the way, and it is no longer dead (orders, skill) from its respawn on.
+TEST_F(HeroTest, ARespawningHeroStaysDeadUntilItsBirthEndsThenGoesIdle) {
+    for (HeroName name : {kHeroKestrun, kHeroValdrin, kHeroDravick, kHeroOrrisen, kHeroFeyrand}) {
+        SCOPED_TRACE(name);
+        BaseHero* hero = make(name, Vec2(300, 300));
+        stepSeconds(2);
+        BaseMonster* brute = monsterAt(hero->getPosition() + Vec2(20, 0), 100000, 100000);
+        stepSeconds(1.5f);
+        ASSERT_TRUE(hero->isDead());
+        brute->setCurrHp(0);
+        GameManager::getInstance()->monsters.eraseObject(brute);
+        std::vector<int> states{hero->getState()};
+        bool bornAgain = false;
+        for (int frame = 0; frame < 60 * 25 && !(bornAgain && hero->getState() == kHeroIdle); ++frame) {
+            step();
+            if (hero->getState() != states.back()) states.push_back(hero->getState());
+            if (!hero->isDead() && !bornAgain) {
+                bornAgain = true;
+                EXPECT_EQ(hero->getState(), kHeroDead) << "it takes orders from its respawn on, still in state 3";
+            }
+        }
+        EXPECT_TRUE(bornAgain);
+        EXPECT_EQ(states, (std::vector<int>{kHeroDead, kHeroIdle}));
+        hero->removeFromParent();
+    }
+}
+
 TEST_F(HeroTest, LevelsFollowTheExperienceTableAndEachHerosGrowth) {
     struct Case {
         HeroName hero;

@@ -23,6 +23,7 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/TransitionGame.h"
+#include "frontend/AuthoredText.h"
 
 using engine::Vec2;
 
@@ -55,14 +56,14 @@ engine::MenuItemSprite* look(const char* normal, const char* pressed = nullptr) 
                                           engine::Sprite::createWithSpriteFrameName(pressed ? pressed : normal));
 }
 
-// A text of an entry: a string value under `key`, else empty.
+// A text of an entry: a string value under `key` within the authored-text bounds, else empty.
 std::string textOf(const engine::ValueMap& entry, const char* key, const std::string& file, size_t index) {
     auto it = entry.find(key);
     if (it == entry.end() || it->second.getType() != engine::Value::Type::String) {
         engine::Log::error("%s: entry %zu has no text \"%s\"", file.c_str(), index, key);
         return {};
     }
-    return it->second.asString();
+    return AuthoredText::bounded(it->second.asString(), file, index, key);
 }
 
 engine::Label* briefingLabel(const std::string& text, float size, Vec2 position, engine::Color3B colour, float width) {

@@ -1,6 +1,7 @@
 // The level briefing: its texts from the description file (every element checked before it is read), the
 // mode buttons and badges by the level's stored result, switching modes, starting the battle in the chosen
 // mode with the map scene gone from the stack, and back.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "frame/GameManager.h"
+#include "frontend/AuthoredText.h"
 #include "frontend/ChooseDifficulty.h"
 #include "hud/PlayerStateMenu.h"
 #include "tests/game/frontend/FrontEndFixture.h"
@@ -88,6 +90,28 @@ TEST_F(ChooseDifficultyTest, DescriptionEntriesAreTakenOnlyWhenWellFormedAndAtTh
         std::remove(path.c_str());
     }
     EXPECT_FALSE(ChooseDifficulty::readDescription("no_such_level_description.xml").found);
+}
+
+// A runaway text (a megabyte word, twenty thousand lines) is cut to what a briefing label is made for, and
+// the cut is logged with the file and key; the other texts are read whole.
+TEST_F(ChooseDifficultyTest, RunawayTextsAreCutToTheirBoundsAndLogged) {
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    for (const std::string& runaway : {std::string(1 << 20, 'W'), lines}) {
+        std::string body = entry("<integer>0</integer>", "Top");
+        body.replace(body.find("Top black 1"), 11, runaway);
+        const std::string path = writeFile("briefing_runaway.xml", "<array>" + body + "</array>");
+        const ChooseDifficulty::Description d = ChooseDifficulty::readDescription(path);
+        ASSERT_TRUE(d.found);
+        EXPECT_LE(d.black[0].size(), AuthoredText::kMaxBytes);
+        EXPECT_LE(static_cast<size_t>(std::count(d.black[0].begin(), d.black[0].end(), '\n')) + 1,
+                  AuthoredText::kMaxLines);
+        EXPECT_EQ(runaway.compare(0, d.black[0].size(), d.black[0]), 0);
+        EXPECT_EQ(d.black[1], "Top black 2");
+        EXPECT_TRUE(logContains("briefing_runaway.xml: element 0: the text \"blackStr1\""));
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(ChooseDifficultyTest, ModesAndBadgesFollowTheLevelsResult) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Autorelease.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/FontCache.h"
@@ -257,6 +258,26 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 void Label::addDumpFields(std::vector<std::pair<std::string, std::string>>& fields) const {
     Node::addDumpFields(fields);
     fields.emplace_back("text", SceneDump::escape(text_));
+    // Where the lines are drawn in the node (y up), whole: parts outside the content box are cut off.
+    const Rect ink = inkRect();
+    fields.emplace_back("inkRect", formatString("[%g,%g,%g,%g]", static_cast<double>(ink.origin.x),
+                                                static_cast<double>(ink.origin.y), static_cast<double>(ink.size.width),
+                                                static_cast<double>(ink.size.height)));
+}
+
+Rect Label::inkRect() const {
+    const float w = contentSize_.width, h = contentSize_.height;
+    float x = 0;
+    if (hAlign_ == TextHAlignment::Center)
+        x = std::floor((w - textSize_.width) / 2);
+    else if (hAlign_ == TextHAlignment::Right)
+        x = w - textSize_.width;
+    float top = 0; // below the box's top edge
+    if (vAlign_ == TextVAlignment::Center)
+        top = std::floor((h - textSize_.height) / 2);
+    else if (vAlign_ == TextVAlignment::Bottom)
+        top = h - textSize_.height;
+    return Rect(x, h - top - textSize_.height, textSize_.width, textSize_.height);
 }
 
 } // namespace engine

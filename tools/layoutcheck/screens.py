@@ -1,0 +1,282 @@
+"""Every screen and panel the check visits, as the journeys that reach them. Points are design points on the
+1200 x 640 screen; each tap also names its node, so a tap that misses is aimed again from a dump."""
+
+from journey import Capture, Journey, Key, Match, Tap, Wait, frame, named, of_class, picture_in
+
+
+def slot(n, **values):
+    """A used save slot's settings."""
+    out = {"Slot%d" % n: 1}
+    for key, value in values.items():
+        out["Slot%d_%s" % (n, key)] = value
+    return out
+
+
+def advanced_slot():
+    """Fourteen levels won (level 13 in iron), the fifteenth open, three heroes' worth of gems, items, upgrades."""
+    stars = {0: 3, 1: 3, 2: 3, 3: 3, 4: 3, 5: 3, 6: 3, 7: 3, 8: 3, 9: 2, 10: 1, 11: 4, 12: 3, 13: 5}
+    values = {"Gem": 5000, "Star": 34, "StarLeft": 20, "NewDown": 14, "DownCount": 14, "hero_0_unlocked": 1,
+              "hero_1_unlocked": 1, "HeroUsed": "VALDRIN"}
+    for level, value in stars.items():
+        values["Level_%d_star" % level] = value
+    for item, count in enumerate([2, 1, 3, 0, 12, 4]):
+        values["Shop_%d" % item] = count
+    for row in range(2):
+        for column in range(6):
+            values["%d_%d_Upgraded" % (row, column)] = 1
+    out = slot(1, **values)
+    out["upgrades_icon_sta_isExit"] = True
+    return out
+
+
+def battle_slot(hero="KESTRUN"):
+    """A slot for battles: a hero and three of every backpack item."""
+    values = {"Gem": 100, "HeroUsed": hero}
+    for item in range(6):
+        values["Shop_%d" % item] = 3
+    return slot(1, **values)
+
+
+def merged(*parts):
+    out = {}
+    for part in parts:
+        out.update(part)
+    return out
+
+
+START_CHAIN = Tap(named("startButton"), (600, 409), at=(0.5, 0.6), area=(0.2, 0.45, 0.8, 0.9))
+CLOSE_PAGE = Tap(frame("encyclopedia_tow_creep_close_0001.png"), (1176, 616))
+BACK = frame("LevelSelect_Back_0001.png")
+
+
+def card(n):
+    """The save-slot card of slot n: the board makes them in the order 2, 1, 3."""
+    return named("slotCard", {2: 0, 1: 1, 3: 2}[n])
+
+
+def flag(level):
+    return picture_in("MapFlag", level)
+
+
+def briefing(level, point):
+    return Tap(flag(level), point, at=(0.5, 0.55), area=(0.0, 0.36, 1.0, 0.8))
+
+
+# The battle's fixed places: level 0's first build spot, the ring's icons around it, the HUD's buttons.
+SPOT = (475, 350)
+SPOT_PICTURE = picture_in("Terrain", 4)
+BACKPACK = Tap(frame("power_portrait_backpack_0001.png"), (1158, 22), at=(0.5, 0.7), area=(0.0, 0.35, 1.0, 1.0))
+
+
+def item(index, point):
+    """Backpack item `index`: named after its count key, tagged with its index."""
+    key = "Slot1_Shop_%d" % index
+    return Tap(Match("backpack item %d" % index, lambda n: n.name == key and n.tag == index), point)
+
+
+def wave_flag():
+    return of_class("WaveFlag")
+
+
+JOURNEYS = [
+    Journey("fresh", {}, [
+        Wait(1.5),
+        Capture("title"),
+        START_CHAIN,
+        Wait(0.8),
+        Capture("title_new_slots"),
+        Tap(card(1), (600, 436)),
+        Wait(3.6),
+        Capture("map_new"),
+        Tap(frame("butShop_0001.png"), (838, 42)),
+        Wait(1.5),
+        Capture("shop_empty"),
+        Tap(frame("upgrades_buttons_0003.png"), (1132, 310)),
+        Wait(0.4),
+        Tap(frame("mapButtons_hero_0001.png"), (678, 42)),
+        Wait(0.5),
+        Capture("hero_room"),
+        Tap(of_class("HeroIcons", 1), (600, 499)),
+        Wait(0.3),
+        Capture("hero_room_locked"),
+    ]),
+    Journey("used", merged(advanced_slot(), slot(2, Star=3, Gem=20, Level_0_star=3, NewDown=1, DownCount=1)), [
+        Wait(1.5),
+        START_CHAIN,
+        Wait(0.8),
+        Capture("title_used_slots"),
+        Tap(named("deleteItem", 0), (445, 464)),
+        Wait(0.3),
+        Capture("delete_confirm"),
+        Tap(named("cancelItem"), (405, 420)),
+        Wait(0.3),
+        Tap(card(1), (600, 436)),
+        Wait(3.6),
+        Capture("map"),
+        Tap(frame("gems_menu/gems_add_button.png"), (1100, 600)),
+        Wait(0.6),
+        Capture("gem_panel"),
+        Tap(frame("gems_menu/gems_close_button.png"), (1050, 560)),
+        Wait(0.6),
+        briefing(14, (600, 325)),
+        Wait(0.5),
+        Capture("briefing_locked"),
+        Tap(BACK, (1140, 580)),
+        Wait(0.4),
+        briefing(13, (704, 255)),
+        Wait(0.5),
+        Capture("briefing_campaign"),
+        Tap(frame("levelSelect_butModes_0002.png"), (288, 20)),
+        Wait(0.4),
+        Capture("briefing_heroic"),
+        Tap(frame("levelSelect_butModes_0003.png"), (432, 20)),
+        Wait(0.4),
+        Capture("briefing_iron"),
+        Tap(BACK, (1140, 580)),
+        Wait(0.4),
+        Tap(frame("butUpgrades_0001.png"), (998, 42)),
+        Wait(0.5),
+        Capture("upgrades"),
+        Tap(of_class("Icons", 24), (576, 544)),
+        Wait(0.3),
+        Capture("upgrades_long_text"),
+        Tap(frame("upgrades_buttons_0003.png"), (1092, 45)),
+        Wait(0.4),
+        Tap(frame("butShop_0001.png"), (838, 42)),
+        Wait(1.5),
+        Capture("shop"),
+        Tap(frame("inaps_Icons_0001.png"), (640, 170)),
+        Wait(0.3),
+        Capture("shop_long_text"),
+        Key("back"),
+        Wait(0.4),
+        Tap(frame("mapButtons_hero_0001.png"), (678, 42)),
+        Wait(0.5),
+        Capture("hero_room_bought"),
+        Tap(of_class("HeroIcons", 2), (700, 499)),
+        Wait(0.2),
+        Tap(frame("getitnow_button.png"), (300, 64)),
+        Wait(0.2),
+        Tap(frame("select_button.png"), (300, 64)),
+        Wait(0.3),
+        Capture("hero_room_chosen"),
+        Tap(BACK, (1104, 563)),
+        Wait(0.4),
+        Tap(frame("butEncyclopedia_0001.png"), (1158, 42)),
+        Wait(0.4),
+        Capture("encyclopedia"),
+        Tap(frame("encyclopedia_button_towers_0001.png"), (380, 416)),
+        Wait(0.4),
+        Capture("tower_pages"),
+        CLOSE_PAGE,
+        Wait(0.3),
+        Tap(frame("encyclopedia_button_enemies_0001.png"), (560, 320)),
+        Wait(0.4),
+        Capture("enemy_pages"),
+        Tap(frame("encyclopedia_tow_creep_arrow_0003.png", flipped=False), (500, 91)),
+        Wait(0.3),
+        Capture("enemy_pages_2"),
+        CLOSE_PAGE,
+        Wait(0.3),
+        Tap(frame("encyclopedia_button_tips_0001.png"), (1032, 141)),
+        Wait(0.4),
+        Capture("tips"),
+        Tap(frame("encyclopedia_tow_creep_arrow_0001.png", flipped=False), (760, 190)),
+        Wait(0.3),
+        Capture("tips_2"),
+    ]),
+    Journey("rateme", merged(slot(1, Gem=20), {"winCounter": 9}), [
+        Wait(1.5),
+        START_CHAIN,
+        Wait(0.8),
+        Tap(card(1), (600, 436)),
+        Wait(3.6),
+        Capture("rateme"),
+    ]),
+    Journey("battle", battle_slot(), [
+        Wait(1.5),
+        Capture("battle_hud"),
+        BACKPACK,
+        Wait(0.3),
+        Capture("backpack"),
+        item(5, (745, 134)),
+        BACKPACK,
+        item(5, (745, 134)),
+        Wait(0.3),
+        Tap(frame("kestrun/inactive.png"), (60, 490)),
+        Wait(0.5),
+        Capture("hero_bar"),
+        Tap(frame("kestrun/active.png"), (60, 490)),
+        Wait(0.4),
+        Tap(SPOT_PICTURE, SPOT),
+        Wait(0.4),
+        Capture("build_ring"),
+        Tap(frame("main_icons_0002.png"), (542, 428)),
+        Wait(0.4),
+        Capture("barracks_bar"),
+        Tap(frame("main_icons_0001.png"), (408, 428)),
+        Wait(0.4),
+        Capture("tower_bar"),
+        Tap(frame("main_icons_0001.png"), (408, 428)),
+        Wait(1.5),
+        Tap(SPOT_PICTURE, SPOT),
+        Wait(0.4),
+        Capture("upgrade_panel"),
+        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Wait(1.5),
+        Tap(SPOT_PICTURE, SPOT),
+        Wait(0.4),
+        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Wait(1.5),
+        Tap(SPOT_PICTURE, SPOT),
+        Wait(0.4),
+        Capture("specialise_panel"),
+        Tap(None, (880, 150)),
+        Wait(0.3),
+        Tap(wave_flag(), (1160, 365)),
+        Tap(wave_flag(), (1160, 365)),
+        Wait(9.0),
+        Tap(of_class("Thug"), (1100, 300)),
+        Wait(0.4),
+        Capture("monster_bar"),
+        Tap(frame("hud_buttons_0001.png"), (1156, 596)),
+        Wait(0.5),
+        Capture("options"),
+    ], args=["--battle", "0:0"]),
+]
+
+# The ends of a battle and the screens no button opens come through the screen harness.
+for stars, lives in ((1, 5), (2, 15), (3, 20)):
+    JOURNEYS.append(Journey("victory%d" % stars, battle_slot(), [
+        Wait(0.5),
+        Tap(wave_flag(), (1160, 365)),
+        Tap(wave_flag(), (1160, 365)),
+        Wait(6.5),
+        Capture("victory_%d_stars" % stars),
+    ], args=["--battle", "0:0", "--screen", "victory:%d" % lives, "--screen-at", "4"], harness=True))
+JOURNEYS += [
+    Journey("victory_heroic", battle_slot(), [
+        Wait(0.5),
+        Tap(wave_flag(), (1160, 365)),
+        Tap(wave_flag(), (1160, 365)),
+        Wait(6.5),
+        Capture("victory_heroic"),
+    ], args=["--battle", "0:1", "--screen", "victory:20", "--screen-at", "4"], harness=True),
+    Journey("defeat", battle_slot(), [
+        Wait(0.5),
+        Tap(wave_flag(), (1160, 365)),
+        Tap(wave_flag(), (1160, 365)),
+        Wait(4.5),
+        Capture("defeat"),
+    ], args=["--battle", "0:0", "--screen", "defeat", "--screen-at", "4"], harness=True),
+    Journey("credits", {}, [Wait(1.0), Capture("credits")], args=["--screen", "credits"], harness=True),
+    Journey("comic", {}, [
+        Wait(3.0),
+        Capture("comic"),
+        Tap(frame("comicContinue.png"), (900, 83)),
+        Wait(2.5),
+        Capture("comic_2"),
+    ], args=["--screen", "comic"], harness=True),
+]

@@ -1,5 +1,8 @@
 #include "tools/assetgen/Painter.h"
 
+#include "tools/assetgen/ItemArt.h"
+#include "tools/assetgen/WorldArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +58,7 @@ bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
     canvas.setTransform(Transform{});
     canvas.setOpacity(1.0f);
     canvas.setBrightness(1.0f);
+    if (ok) overlays(canvas, look);
     // Shapes that place their own words; every other shape gets its text centred on top.
     static const char* const kLabelled[] = {"button", "panel", "tile", "icon", "label", "splash"};
     bool labelled = false;
@@ -62,7 +66,92 @@ bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
         labelled = labelled || shape == s;
     if (ok && !labelled && look.has("text"))
         label(canvas, look, canvas.height() * look.getFloat("texty", 0.5f), look.getInt("textsize", 0));
+    if (ok && look.get("mask") == "circle") circleMask(canvas);
     return ok;
+}
+
+// What any picture may carry on top of its shape: a backpack item (`item`, at `itemat=U,V` of the picture, of
+// `itemsize` of its smaller side), the dark badge a count stands on (`badge=U,V`), faded items laid out as on a
+// shelf (`items="NAME@X,Y;..."`, pixels from the top left) and words at places of their own (`words=
+// "TEXT@X,Y;..."`, of `wordsize`).
+void Painter::overlays(Canvas& c, const Look& look) {
+    const float w = float(c.width()), h = float(c.height());
+    const bool greyed = look.get("state") == "disabled";
+    overPicture(c, look, greyed);
+    if (look.has("item")) {
+        float u = 0.5f, v = 0.5f;
+        pointOf(look, "itemat", u, v);
+        ItemArt::drawItem(c, look.get("item"), w * u, h * v, std::min(w, h) * look.getFloat("itemsize", 0.82f), greyed);
+    }
+    float u = 0, v = 0;
+    if (pointOf(look, "badge", u, v)) {
+        const float r = std::min(w, h) * 0.2f;
+        c.fillCircle(w * u, h * v, r, Rgba{30, 22, 16, 235});
+        c.strokeCircle(w * u, h * v, r, std::max(1.5f, r * 0.15f), Rgba{214, 180, 96, 255});
+    }
+    for (const auto& [name, x, y] : placed(look.get("items"))) {
+        const float size = look.getFloat("itemsize", 0.4f) * std::min(w, h * 4);
+        ItemArt::drawItem(c, name, x, y, size, greyed || look.get("itemsgrey") == "1");
+    }
+    const int wordSize = look.getInt("wordsize", 14);
+    for (const auto& [text, x, y] : placed(look.get("words")))
+        text_.drawCentred(c, text, x, y, wordSize, w, colourOf(look, "wordcolor", kWhite), kInk);
+}
+
+// A second picture drawn over the first: the attributes prefixed "over." are its look (`over.shape=tower`
+// ...), `over.size` its share of the picture (0.8) and `over.at=U,V` its centre (the middle). Greyed with
+// the picture.
+void Painter::overPicture(Canvas& c, const Look& look, bool greyed) {
+    Look sub;
+    const std::string prefix = "over.";
+    for (const auto& [key, value] : look.attrs)
+        if (key.compare(0, prefix.size(), prefix) == 0) sub.attrs[key.substr(prefix.size())] = value;
+    if (!sub.has("shape")) return;
+    const float share = sub.getFloat("size", 0.8f);
+    float u = 0.5f, v = 0.5f;
+    pointOf(sub, "at", u, v);
+    sub.attrs.erase("size");
+    sub.attrs.erase("at");
+    Canvas picture(std::max(1, int(c.width() * share)), std::max(1, int(c.height() * share)));
+    if (!paint(picture, sub, FramePhase{})) return;
+    if (greyed)
+        for (uint32_t& px : picture.pixels()) {
+            const uint32_t r = px & 0xff, g = (px >> 8) & 0xff, b = (px >> 16) & 0xff;
+            const uint32_t grey = (r * 3 + g * 6 + b) / 10 * 8 / 10;
+            px = (px & 0xff000000u) | grey | (grey << 8) | (grey << 16);
+        }
+    c.draw(picture, int(c.width() * u - picture.width() / 2.0f), int(c.height() * v - picture.height() / 2.0f));
+}
+
+// "A@x,y;B@x,y" into names and points.
+std::vector<std::tuple<std::string, float, float>> Painter::placed(const std::string& list) {
+    std::vector<std::tuple<std::string, float, float>> out;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string entry = list.substr(start, end - start);
+        const size_t at = entry.rfind('@'), comma = entry.rfind(',');
+        if (at != std::string::npos && comma != std::string::npos && comma > at)
+            out.emplace_back(entry.substr(0, at), float(std::atof(entry.substr(at + 1, comma - at - 1).c_str())),
+                             float(std::atof(entry.substr(comma + 1).c_str())));
+        start = end + 1;
+    }
+    return out;
+}
+
+// Clears what lies outside the picture's inscribed circle (a one-pixel soft edge): a round view of a square one.
+void Painter::circleMask(Canvas& c) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(cx, cy) - 1;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d < r - 0.5f) continue;
+            uint32_t& px = c.pixels()[static_cast<size_t>(y) * c.width() + x];
+            const float keep = std::clamp(r + 0.5f - d, 0.0f, 1.0f);
+            const uint32_t alpha = static_cast<uint32_t>(float(px >> 24) * keep);
+            px = (px & 0x00ffffffu) | (alpha << 24);
+        }
 }
 
 bool Painter::artSize(const Look& look, int& width, int& height) {
@@ -86,9 +175,10 @@ bool Painter::paintInMargin(Canvas& canvas, const Look& look, FramePhase phase, 
     inner.attrs.erase("art");
     Canvas art(artWidth, artHeight);
     if (!paint(art, inner, phase)) return false;
-    const int spareHeight = canvas.height() - artHeight;
+    const int spareWidth = canvas.width() - artWidth, spareHeight = canvas.height() - artHeight;
+    const float left = std::clamp(look.getFloat("artx", 0.5f), 0.0f, 1.0f);
     const float above = std::clamp(look.getFloat("arty", 1.0f / 3.0f), 0.0f, 1.0f);
-    canvas.draw(art, (canvas.width() - artWidth) / 2, int(float(spareHeight) * above + 0.5f));
+    canvas.draw(art, int(float(spareWidth) * left + 0.5f), int(float(spareHeight) * above + 0.5f));
     return true;
 }
 
@@ -171,7 +261,13 @@ bool Painter::paintShape(Canvas& c, const std::string& shape, const Look& look, 
         {"ground", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.ground(c, l); }},
         {"road", [](Painter& p, Canvas& c, const Look& l, FramePhase f, float) { p.roadSegment(c, l, f); }},
         {"splash", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.splash(c, l); }},
-        {"world", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.world(c, l); }},
+        {"world", [](Painter&, Canvas& c, const Look& l, FramePhase, float) { WorldArt::drawLand(c, l); }},
+        {"hero", [](Painter& p, Canvas& c, const Look& l, FramePhase f, float) { p.hero(c, l, f); }},
+        {"item", [](Painter&, Canvas& c, const Look&, FramePhase, float) {
+             // The item itself is an overlay; under it, its shadow.
+             c.fillEllipse(c.width() / 2.0f, c.height() * 0.86f, c.width() * 0.34f, c.height() * 0.07f,
+                           Rgba{0, 0, 0, 70});
+         }},
         {"quarter", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.quarterRing(c, l); }},
         {"label", [](Painter& p, Canvas& c, const Look& l, FramePhase,
                      float) { p.label(c, l, c.height() * l.getFloat("texty", 0.5f), l.getInt("textsize", 0)); }},
@@ -247,6 +343,13 @@ void Painter::box(Canvas& c, const Look& look) {
 }
 
 void Painter::label(Canvas& c, const Look& look, float cy, int size) {
+    if (look.has("glyph")) {
+        Rgba colour = colourOf(look, "glyphcolor", kWhite);
+        if (look.get("state") == "disabled") colour = greyed(colour).shade(0.85f);
+        const float side = std::min(float(c.width()), float(c.height())) * look.getFloat("glyphsize", 0.62f);
+        ItemArt::drawGlyph(c, look.get("glyph"), c.width() / 2.0f, cy, side, colour);
+        return;
+    }
     const std::string text = look.get("text");
     if (text.empty()) return;
     const int s = size > 0 ? size : std::max(8, std::min(c.height() * 2 / 5, 28));
@@ -826,6 +929,8 @@ void Painter::marks(Canvas& c, const Look& look) {
         c.fillPolygon({{x - r * 1.0f, y - r * 0.05f}, {x + r * 1.0f, y - r * 0.05f}, {x, y + r * 0.95f}}, red);
         c.fillCircle(x - r * 0.5f, y - r * 0.4f, r * 0.18f, Rgba{255, 190, 190, 255});
     }
+    if (pointOf(look, "gem", x, y)) ItemArt::drawGlyph(c, "gem", x, y, r * 2.2f, Rgba{60, 200, 220, 255});
+    if (pointOf(look, "star", x, y)) ItemArt::drawGlyph(c, "star", x, y, r * 2.2f, Rgba{250, 205, 40, 255});
     if (pointOf(look, "coin", x, y)) {
         const Rgba gold{236, 184, 48, 255};
         c.fillCircle(x, y, r, gold.shade(0.6f));
@@ -839,11 +944,15 @@ void Painter::icon(Canvas& c, const Look& look) {
     const float w = float(c.width()), h = float(c.height());
     Rgba col = colourOf(look, "color", Rgba{80, 110, 170, 255});
     const bool disabled = look.get("state") == "disabled";
+    const bool active = look.get("state") == "active";
     if (disabled) col = greyed(col).shade(0.8f);
+    if (active) col = col.shade(1.25f);
     const float r = std::min(w, h) / 2 - 2;
     if (look.get("frame") == "square") {
+        const Rgba edge = active ? Rgba{255, 214, 80, 255} : col.shade(0.45f);
         c.fillRoundRect(2, 2, w - 4, h - 4, r * 0.3f, col);
-        c.strokeRoundRect(2, 2, w - 4, h - 4, r * 0.3f, std::max(2.0f, r * 0.1f), col.shade(0.45f));
+        c.fillGradient(int(w * 0.12f), int(h * 0.08f), int(w * 0.76f), int(h * 0.2f), col.shade(1.2f), col);
+        c.strokeRoundRect(2, 2, w - 4, h - 4, r * 0.3f, std::max(2.0f, r * (active ? 0.16f : 0.1f)), edge);
     } else {
         c.fillCircle(w / 2, h / 2, r, col);
         c.fillEllipse(w / 2, h / 2 - r * 0.4f, r * 0.7f, r * 0.4f, col.shade(1.25f));
@@ -924,6 +1033,10 @@ void Painter::roadSegment(Canvas& c, const Look& look, FramePhase phase) {
     const float w = float(c.width()), h = float(c.height());
     const Rgba col = colourOf(look, "color", Rgba{120, 70, 40, 255});
     const float shown = look.get("finished") == "1" ? 1.0f : float(phase.index + 1) / float(phase.count);
+    if (look.has("from")) {
+        WorldArt::drawTrail(c, look, shown);
+        return;
+    }
     const int dots = std::max(4, int((w + h) / 14));
     const int seed = look.getInt("seed", 1);
     for (int i = 0; i < dots; ++i) {
@@ -966,28 +1079,43 @@ void Painter::quarterRing(Canvas& c, const Look& look) {
     c.strokeCircle(w - kOverlap, h - kOverlap, r - 8, 1.5f, col.withAlpha(0.5f));
 }
 
-void Painter::world(Canvas& c, const Look& look) {
-    // The campaign map: desert in the west, jungle in the middle, the dark underground in the east.
+// A hero: a head-and-shoulders portrait in a frame (`view=bust`, gold-rimmed while `state=active`), or a
+// full-length card with the hero's name below (`view=card`). The figure takes the figure attributes.
+void Painter::hero(Canvas& c, const Look& look, FramePhase phase) {
     const float w = float(c.width()), h = float(c.height());
-    const Rgba bands[3][2] = {{{232, 204, 140, 255}, {214, 178, 112, 255}},
-                              {{110, 150, 70, 255}, {74, 118, 52, 255}},
-                              {{110, 96, 90, 255}, {70, 62, 60, 255}}};
-    const int third = c.width() / 3;
-    for (int b = 0; b < 3; ++b)
-        c.fillGradient(b * third, 0, b == 2 ? c.width() - 2 * third : third, c.height(), bands[b][0], bands[b][1]);
-    for (int i = 0; i < 220; ++i) {
-        const float x = hash01(i, 91) * w, y = hash01(17, i) * h;
-        const int band = std::min(2, int(x / third));
-        const float s = 10 + 18 * hash01(i, 5);
-        if (band == 0)
-            c.fillEllipse(x, y, s * 2.2f, s * 0.6f, Rgba{196, 160, 100, 180});
-        else if (band == 1)
-            c.fillCircle(x, y, s, Rgba{30, 90, 36, 255});
-        else
-            c.fillPolygon({{x - s * 0.6f, y + s}, {x + s * 0.6f, y + s}, {x, y - s}}, Rgba{60, 52, 50, 255});
+    const Rgba bg = colourOf(look, "bg", Rgba{60, 80, 110, 255});
+    const bool active = look.get("state") == "active";
+    Look body = look;
+    body.attrs["shape"] = "figure";
+    body.attrs["dir"] = "down";
+    body.attrs.erase("text");
+    body.attrs.erase("state");
+    body.attrs.erase("anim");
+    if (look.get("view") == "card") {
+        const float rad = w * 0.08f;
+        c.fillRoundRect(1, 1, w - 2, h - 2, rad, bg.shade(0.55f));
+        c.fillRoundRect(w * 0.04f, h * 0.03f, w * 0.92f, h * 0.94f, rad * 0.8f, bg);
+        c.fillGradient(int(w * 0.06f), int(h * 0.05f), int(w * 0.88f), int(h * 0.5f), bg.shade(1.3f), bg);
+        c.fillEllipse(w / 2, h * 0.76f, w * 0.34f, h * 0.04f, Rgba{0, 0, 0, 80});
+        Canvas whole(int(w * 0.86f), int(h * 0.74f));
+        figure(whole, body, phase, 0.0f);
+        c.draw(whole, int(w * 0.07f), int(h * 0.04f));
+        c.strokeRoundRect(1, 1, w - 2, h - 2, rad, std::max(3.0f, w * 0.025f), Rgba{214, 180, 96, 255});
+        return;
     }
-    c.fillCapsule(0, h * 0.55f, w, h * 0.45f, 14, Rgba{60, 110, 190, 200}); // a river across the lands
-    (void)look;
+    const float r = std::min(w, h) * 0.16f;
+    c.fillRoundRect(2, 2, w - 4, h - 4, r, bg.shade(active ? 1.15f : 0.8f));
+    // The figure drawn twice the frame's height, of which the upper half (head and shoulders) shows.
+    Canvas tall(c.width(), c.height() * 2);
+    figure(tall, body, phase, 0.0f);
+    Canvas bust(c.width() - 8, c.height() - 8);
+    for (int y = 0; y < bust.height(); ++y)
+        for (int x = 0; x < bust.width(); ++x)
+            bust.pixels()[static_cast<size_t>(y) * bust.width() + x] =
+                tall.pixels()[static_cast<size_t>(y + int(h * 0.14f)) * tall.width() + x + 4];
+    c.draw(bust, 4, 4);
+    const Rgba rim = active ? Rgba{255, 214, 80, 255} : Rgba{110, 92, 70, 255};
+    c.strokeRoundRect(2, 2, w - 4, h - 4, r, std::max(2.5f, w * (active ? 0.08f : 0.05f)), rim);
 }
 
 } // namespace assetgen

@@ -43,16 +43,18 @@ def of_class(cls, nth=0):
 
 
 def picture_in(cls, nth=0):
-    """The first picture inside the n-th node of a class (a flag's picture, a card's icon)."""
+    """The first picture inside the n-th shown node of a class (or of any class in a set): a flag's picture,
+    a monster's body."""
+    classes = {cls} if isinstance(cls, str) else set(cls)
 
     def pick(scene):
-        owners = scene.find(lambda n: n.shown() and n.cls == cls)
+        owners = scene.find(lambda n: n.shown() and n.cls in classes)
         if len(owners) <= nth:
             return None
         inside = [n for n in scene.find(lambda n: n.shown() and n.frame) if owners[nth] in n.ancestors()]
         return inside[0] if inside else None
 
-    m = Match("the picture of %s #%d" % (cls, nth), None, nth)
+    m = Match("the picture of %s #%d" % ("/".join(sorted(classes)), nth), None, nth)
     m.find = pick
     return m
 
@@ -65,6 +67,10 @@ class Tap:
         self.point = point  # the journey's own point, in design points
         self.at = at        # where to aim on the node, as fractions of its box
         self.area = area    # the part of the node's box that takes the tap, as fractions
+
+
+class Again:
+    """A second tap where the last tap went (a panel icon's confirming tap)."""
 
 
 class Key:
@@ -135,6 +141,10 @@ class Run:
                 lines.append("%.4f dump %s" % (t, os.path.join(self.folder, "aim%02d.json" % k)))
                 lines.append("%.4f tap %.1f %.1f" % (t, x, y))
                 k += 1
+                t += 3 * STEP
+            elif isinstance(step, Again):
+                x, y = points[k - 1]
+                lines.append("%.4f tap %.1f %.1f" % (t, x, y))
                 t += 3 * STEP
             elif isinstance(step, Key):
                 lines.append("%.4f key %s" % (t, step.key))

@@ -1,7 +1,7 @@
 """Every screen and panel the check visits, as the journeys that reach them. Points are design points on the
 1200 x 640 screen; each tap also names its node, so a tap that misses is aimed again from a dump."""
 
-from journey import Capture, Journey, Key, Match, Tap, Wait, frame, named, of_class, picture_in
+from journey import Again, Capture, Journey, Key, Match, Tap, Wait, frame, named, of_class, picture_in
 
 
 def slot(n, **values):
@@ -65,6 +65,9 @@ def briefing(level, point):
 # The battle's fixed places: level 0's first build spot, the ring's icons around it, the HUD's buttons.
 SPOT = (475, 350)
 SPOT_PICTURE = picture_in("Terrain", 4)
+MONSTERS = ["Thug", "Executioner", "Fallen", "Immortal", "Munra", "Raider", "Scorpion", "Tremor", "WaspHornet",
+            "WaspQueen", "Wolf", "Efreeti", "Canibal", "Gorilla", "Hunter", "Priest", "Shaman", "Shield",
+            "WingRider", "Blazefang", "Broodguard", "Elite", "Myrmidon", "Nightscale", "Quetzal"]
 BACKPACK = Tap(frame("power_portrait_backpack_0001.png"), (1158, 22), at=(0.5, 0.7), area=(0.0, 0.35, 1.0, 1.0))
 
 
@@ -75,7 +78,7 @@ def item(index, point):
 
 
 def wave_flag():
-    return of_class("WaveFlag")
+    return picture_in("WaveFlag", 0)
 
 
 JOURNEYS = [
@@ -217,18 +220,18 @@ JOURNEYS = [
         Tap(frame("main_icons_0001.png"), (408, 428)),
         Wait(0.4),
         Capture("tower_bar"),
-        Tap(frame("main_icons_0001.png"), (408, 428)),
+        Again(),
         Wait(1.5),
         Tap(SPOT_PICTURE, SPOT),
         Wait(0.4),
         Capture("upgrade_panel"),
         Tap(frame("main_icons_0005.png"), (475, 440)),
-        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Again(),
         Wait(1.5),
         Tap(SPOT_PICTURE, SPOT),
         Wait(0.4),
         Tap(frame("main_icons_0005.png"), (475, 440)),
-        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Again(),
         Wait(1.5),
         Tap(SPOT_PICTURE, SPOT),
         Wait(0.4),
@@ -236,15 +239,15 @@ JOURNEYS = [
         Tap(None, (880, 150)),
         Wait(0.3),
         Tap(wave_flag(), (1160, 365)),
-        Tap(wave_flag(), (1160, 365)),
+        Again(),
         Wait(9.0),
-        Tap(of_class("Thug"), (1100, 300)),
+        Tap(picture_in(MONSTERS), (1100, 300)),
         Wait(0.4),
         Capture("monster_bar"),
         Tap(frame("hud_buttons_0001.png"), (1156, 596)),
         Wait(0.5),
         Capture("options"),
-    ], args=["--battle", "0:0"]),
+    ], args=["--battle", "4:0"]),
 ]
 
 # The ends of a battle and the screens no button opens come through the screen harness.
@@ -252,7 +255,7 @@ for stars, lives in ((1, 5), (2, 15), (3, 20)):
     JOURNEYS.append(Journey("victory%d" % stars, battle_slot(), [
         Wait(0.5),
         Tap(wave_flag(), (1160, 365)),
-        Tap(wave_flag(), (1160, 365)),
+        Again(),
         Wait(6.5),
         Capture("victory_%d_stars" % stars),
     ], args=["--battle", "0:0", "--screen", "victory:%d" % lives, "--screen-at", "4"], harness=True))
@@ -260,14 +263,14 @@ JOURNEYS += [
     Journey("victory_heroic", battle_slot(), [
         Wait(0.5),
         Tap(wave_flag(), (1160, 365)),
-        Tap(wave_flag(), (1160, 365)),
+        Again(),
         Wait(6.5),
         Capture("victory_heroic"),
     ], args=["--battle", "0:1", "--screen", "victory:20", "--screen-at", "4"], harness=True),
     Journey("defeat", battle_slot(), [
         Wait(0.5),
         Tap(wave_flag(), (1160, 365)),
-        Tap(wave_flag(), (1160, 365)),
+        Again(),
         Wait(4.5),
         Capture("defeat"),
     ], args=["--battle", "0:0", "--screen", "defeat", "--screen-at", "4"], harness=True),

@@ -38,10 +38,6 @@ def named(name, nth=0):
     return Match("node '%s'" % name, lambda n: n.name == name, nth)
 
 
-def of_class(cls, nth=0):
-    return Match("a %s" % cls, lambda n: n.cls == cls, nth)
-
-
 def picture_in(cls, nth=0):
     """The first picture inside the n-th shown node of a class (or of any class in a set): a flag's picture,
     a monster's body."""

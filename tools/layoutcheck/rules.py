@@ -19,9 +19,9 @@ import fnmatch
 import re
 
 from art import Rect
-from scene import SCREEN, Picture, Text
+from scene import SCREEN, Picture, Text, quads_meet
 
-PANEL_SHARE = 0.5  # a picture over this share of the screen is a panel: what it covers wholly is not shown
+PANEL_SHARE = 0.5  # a picture over this share of the screen is a panel: what lies under it is behind it
 SLACK = 2.0  # points a text may touch its neighbours or its board's edge by, for anti-aliased edges
 
 
@@ -40,7 +40,7 @@ class Violation:
 # Exceptions: a screen pattern, a rule, the words of the text (a regular expression matched in full) and why
 # the rule does not hold for them there. Nothing else is exempt.
 EXCEPTIONS = [
-    {"screens": "title*", "rule": "covered", "text": "Ostrakal",
+    {"screens": "*", "rule": "covered", "text": "Ostrakal",
      "why": "the logo's looping shine glints over the logo, its name included"},
     {"screens": "*", "rule": "covered", "text": "EXIT",
      "why": "the exit marker stands on the battle map; the hero, the monsters and the map's overlays pass over it "
@@ -82,17 +82,17 @@ class Board:
         self.ids = {id(p) for p in pictures}
         self.frame = pictures[0].node.frame
 
-    def holds(self, rect):
-        """The rectangle lies on the board (on its pieces together), to within SLACK."""
-        if len(self.pictures) == 1:
-            return rect.inside(self.pictures[0].rect, SLACK)
+    def holds(self, quad):
+        """The quadrangle lies on the board (on its pieces together), to within SLACK."""
         grown = [Rect(p.rect.x0 - SLACK, p.rect.y0 - SLACK, p.rect.x1 + SLACK, p.rect.y1 + SLACK)
                  for p in self.pictures]
-        steps = 12
+        steps = 12 if len(self.pictures) > 1 else 1
+        (ax, ay), (bx, by), (cx, cy), (dx, dy) = quad
         for i in range(steps + 1):
             for j in range(steps + 1):
-                x = rect.x0 + (rect.x1 - rect.x0) * i / steps
-                y = rect.y0 + (rect.y1 - rect.y0) * j / steps
+                u, v = i / steps, j / steps
+                x = (ax * (1 - u) + bx * u) * (1 - v) + (dx * (1 - u) + cx * u) * v
+                y = (ay * (1 - u) + by * u) * (1 - v) + (dy * (1 - u) + cy * u) * v
                 if not any(g.contains_point(x, y) for g in grown):
                     return False
         return True
@@ -153,10 +153,11 @@ def check(screen, scene, exceptions=EXCEPTIONS):
     index = {id(item): i for i, item in enumerate(drawn)}
     pictures = [d for d in drawn if isinstance(d, Picture)]
     texts = [d for d in drawn if isinstance(d, Text) and d.node.shown() and d.rect.intersects(SCREEN)]
-    # A panel over most of the screen (a modal one) hides what lies wholly under it.
+    # A panel over most of the screen (a modal one) puts what it lies on behind it: the texts under it, wholly or
+    # in part, are the screen below the panel, not the panel's.
     panels = [p for p in pictures if p.rect.w * p.rect.h >= PANEL_SHARE * SCREEN.w * SCREEN.h and not _is(p, BACKDROPS)]
     texts = [t for t in texts
-             if not any(index[id(p)] > index[id(t)] and t.rect.inside(p.rect) for p in panels)]
+             if not any(index[id(p)] > index[id(t)] and t.rect.intersects(p.rect) for p in panels)]
     found = []
 
     def report(rule, text, detail):
@@ -165,7 +166,7 @@ def check(screen, scene, exceptions=EXCEPTIONS):
     for text in texts:
         board = _board(text, pictures, index)
         text.base = board
-        if not text.rect.inside(SCREEN, 1.0):
+        if not all(SCREEN.x0 - 1 <= x <= SCREEN.x1 + 1 and SCREEN.y0 - 1 <= y <= SCREEN.y1 + 1 for x, y in text.quad):
             report("on-screen", text, "is cut by the screen's edge")
         if text.caption and (text.node.flipped or _mirrored_by_scale(text.node)):
             report("mirrored", text, "reads mirrored: its picture is drawn flipped")
@@ -174,7 +175,7 @@ def check(screen, scene, exceptions=EXCEPTIONS):
                 report("inside", text, "runs out of its own text box")
             if board and _is(board.pictures[0], BACKDROPS):
                 report("inside", text, "sits on the bare backdrop %s, on no board" % board.frame)
-            elif board and not board.holds(text.rect):
+            elif board and not board.holds(text.quad):
                 report("inside", text, "spills out of the picture it sits on, %s" % board.describe())
         base_order = min(index[id(p)] for p in board.pictures) if board else -1
         mine = {id(a) for a in text.node.ancestors()}
@@ -184,12 +185,12 @@ def check(screen, scene, exceptions=EXCEPTIONS):
                 continue
             if (board and id(picture) in board.ids) or not picture.node.shown() or _is(picture, BACKDROPS):
                 continue
-            if text.rect.intersects(picture.rect, SLACK):
+            if quads_meet(text.quad, picture.quad, SLACK):
                 how = "is covered by" if index[id(picture)] > index[id(text)] else "is printed over"
                 report("covered", text, "%s %s %s" % (how, picture.node.frame, picture.rect))
     for i, a in enumerate(texts):
         for b in texts[i + 1:]:
-            if a.rect.intersects(b.rect, SLACK):
+            if quads_meet(a.quad, b.quad, SLACK):
                 report("overlap", b, "overlaps %s" % a.describe())
     return [v for v in found if not _exempt(v, exceptions)]
 

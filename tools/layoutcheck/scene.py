@@ -26,9 +26,35 @@ class Affine:
         return (self.a * x + self.c * y + self.tx, self.b * x + self.d * y + self.ty)
 
     def rect(self, r):
-        points = [self.apply(x, y) for x in (r.x0, r.x1) for y in (r.y0, r.y1)]
+        """The axis-aligned box round the rectangle's image."""
+        points = self.quad(r)
         return Rect(min(p[0] for p in points), min(p[1] for p in points), max(p[0] for p in points),
                     max(p[1] for p in points))
+
+    def quad(self, r):
+        """The rectangle's image: its four corners in order round it."""
+        return [self.apply(r.x0, r.y0), self.apply(r.x1, r.y0), self.apply(r.x1, r.y1), self.apply(r.x0, r.y1)]
+
+
+def quads_meet(a, b, slack=0.0):
+    """Two convex quadrangles overlap by more than `slack` across every separating axis of either."""
+    for quad in (a, b):
+        for i in range(4):
+            (x0, y0), (x1, y1) = quad[i], quad[(i + 1) % 4]
+            nx, ny = y0 - y1, x1 - x0
+            length = math.hypot(nx, ny)
+            if length == 0:
+                continue
+            nx, ny = nx / length, ny / length
+            pa = [x * nx + y * ny for x, y in a]
+            pb = [x * nx + y * ny for x, y in b]
+            if min(max(pa), max(pb)) - max(min(pa), min(pb)) <= slack:
+                return False
+    return True
+
+
+def rect_quad(r):
+    return [(r.x0, r.y0), (r.x1, r.y0), (r.x1, r.y1), (r.x0, r.y1)]
 
 
 def _translation(x, y):
@@ -112,19 +138,23 @@ def _place(node, parent_world):
 
 
 class Picture:
-    """Something drawn with a picture: its painted part on screen."""
+    """Something drawn with a picture: its painted part on screen (`quad`) and the box round it (`rect`)."""
 
-    def __init__(self, node, rect):
+    def __init__(self, node, quad):
         self.node = node
-        self.rect = rect
+        self.quad = quad
+        self.rect = Rect(min(p[0] for p in quad), min(p[1] for p in quad), max(p[0] for p in quad),
+                         max(p[1] for p in quad))
 
 
 class Text:
     """Words on screen: a label, or a picture's caption."""
 
-    def __init__(self, node, rect, text, caption=False, cut=False):
+    def __init__(self, node, quad, text, caption=False, cut=False):
         self.node = node
-        self.rect = rect
+        self.quad = quad
+        self.rect = Rect(min(p[0] for p in quad), min(p[1] for p in quad), max(p[0] for p in quad),
+                         max(p[1] for p in quad))
         self.text = text
         self.caption = caption  # printed by the art on `node`'s picture
         self.cut = cut          # a label whose lines run out of its own text box
@@ -183,7 +213,7 @@ class Scene:
         part = self._art.painted_part(node.frame, node.width, node.height)
         if node.flipped:
             part = _mirrored(part, node, node.width, node.height)
-        picture = Picture(node, node.world.rect(part))
+        picture = Picture(node, node.world.quad(part))
         self.drawn.append(picture)
         self.pictures_by_node[id(node)] = picture
         caption = self._art.captions.get(node.frame)
@@ -191,7 +221,7 @@ class Scene:
             box = caption.rect
             if node.flipped:
                 box = _mirrored(box, node, node.width, node.height)
-            self.drawn.append(Text(node, node.world.rect(box), caption.text, caption=True))
+            self.drawn.append(Text(node, node.world.quad(box), caption.text, caption=True))
 
     def _next_order(self):
         self._order += 1
@@ -207,7 +237,7 @@ class Scene:
             cut = not inked.inside(box, 1.0)
             # What is drawn is what lies inside the box.
             box = Rect(max(box.x0, inked.x0), max(box.y0, inked.y0), min(box.x1, inked.x1), min(box.y1, inked.y1))
-        return Text(node, node.world.rect(box), node.text, cut=cut)
+        return Text(node, node.world.quad(box), node.text, cut=cut)
 
 
 def _mirrored(rect, node, width, height):

@@ -1,7 +1,7 @@
 """Every screen and panel the check visits, as the journeys that reach them. Points are design points on the
 1200 x 640 screen; each tap also names its node, so a tap that misses is aimed again from a dump."""
 
-from journey import Again, Capture, Journey, Key, Match, Tap, Wait, frame, named, of_class, picture_in
+from journey import Again, Capture, Journey, Key, Match, Tap, Wait, frame, named, picture_in
 
 
 def slot(n, **values):
@@ -44,7 +44,7 @@ def merged(*parts):
     return out
 
 
-START_CHAIN = Tap(named("startButton"), (600, 409), at=(0.5, 0.6), area=(0.2, 0.45, 0.8, 0.9))
+START_CHAIN = Tap(named("startButton"), (600, 317), at=(0.5, 0.6), area=(0.2, 0.45, 0.8, 0.9))
 CLOSE_PAGE = Tap(frame("encyclopedia_tow_creep_close_0001.png"), (1176, 616))
 BACK = frame("LevelSelect_Back_0001.png")
 
@@ -63,7 +63,8 @@ def briefing(level, point):
 
 
 # The battle's fixed places: level 0's first build spot, the ring's icons around it, the HUD's buttons.
-SPOT = (475, 350)
+SPOT = (225, 330)
+TOWER = (225, 321)
 SPOT_PICTURE = picture_in("Terrain", 4)
 MONSTERS = ["Thug", "Executioner", "Fallen", "Immortal", "Munra", "Raider", "Scorpion", "Tremor", "WaspHornet",
             "WaspQueen", "Wolf", "Efreeti", "Canibal", "Gorilla", "Hunter", "Priest", "Shaman", "Shield",
@@ -88,7 +89,7 @@ JOURNEYS = [
         START_CHAIN,
         Wait(0.8),
         Capture("title_new_slots"),
-        Tap(card(1), (600, 436)),
+        Tap(card(1), (295, 280)),
         Wait(3.6),
         Capture("map_new"),
         Tap(frame("butShop_0001.png"), (838, 42)),
@@ -99,7 +100,7 @@ JOURNEYS = [
         Tap(frame("mapButtons_hero_0001.png"), (678, 42)),
         Wait(0.5),
         Capture("hero_room"),
-        Tap(of_class("HeroIcons", 1), (600, 499)),
+        Tap(picture_in("HeroIcons", 1), (600, 499)),
         Wait(0.3),
         Capture("hero_room_locked"),
     ]),
@@ -108,15 +109,15 @@ JOURNEYS = [
         START_CHAIN,
         Wait(0.8),
         Capture("title_used_slots"),
-        Tap(named("deleteItem", 0), (445, 464)),
+        Tap(named("deleteItem", 0), (720, 335)),
         Wait(0.3),
         Capture("delete_confirm"),
-        Tap(named("cancelItem"), (405, 420)),
+        Tap(named("cancelItem"), (670, 255)),
         Wait(0.3),
-        Tap(card(1), (600, 436)),
+        Tap(card(1), (295, 280)),
         Wait(3.6),
         Capture("map"),
-        Tap(frame("gems_menu/gems_add_button.png"), (1100, 600)),
+        Tap(frame("gems_menu/gems_add_button.png"), (998, 608)),
         Wait(0.6),
         Capture("gem_panel"),
         Tap(frame("gems_menu/gems_close_button.png"), (1050, 560)),
@@ -140,7 +141,7 @@ JOURNEYS = [
         Tap(frame("butUpgrades_0001.png"), (998, 42)),
         Wait(0.5),
         Capture("upgrades"),
-        Tap(of_class("Icons", 24), (576, 544)),
+        Tap(picture_in("Icons", 24), (576, 544)),
         Wait(0.3),
         Capture("upgrades_long_text"),
         Tap(frame("upgrades_buttons_0003.png"), (1092, 45)),
@@ -156,7 +157,7 @@ JOURNEYS = [
         Tap(frame("mapButtons_hero_0001.png"), (678, 42)),
         Wait(0.5),
         Capture("hero_room_bought"),
-        Tap(of_class("HeroIcons", 2), (700, 499)),
+        Tap(picture_in("HeroIcons", 2), (700, 499)),
         Wait(0.2),
         Tap(frame("getitnow_button.png"), (300, 64)),
         Wait(0.2),
@@ -176,7 +177,7 @@ JOURNEYS = [
         Tap(frame("encyclopedia_button_enemies_0001.png"), (560, 320)),
         Wait(0.4),
         Capture("enemy_pages"),
-        Tap(frame("encyclopedia_tow_creep_arrow_0003.png", flipped=False), (500, 91)),
+        Tap(named("nextButton"), (449, 91)),
         Wait(0.3),
         Capture("enemy_pages_2"),
         CLOSE_PAGE,
@@ -184,7 +185,7 @@ JOURNEYS = [
         Tap(frame("encyclopedia_button_tips_0001.png"), (1032, 141)),
         Wait(0.4),
         Capture("tips"),
-        Tap(frame("encyclopedia_tow_creep_arrow_0001.png", flipped=False), (760, 190)),
+        Tap(named("nextButton"), (760, 190)),
         Wait(0.3),
         Capture("tips_2"),
     ]),
@@ -192,7 +193,7 @@ JOURNEYS = [
         Wait(1.5),
         START_CHAIN,
         Wait(0.8),
-        Tap(card(1), (600, 436)),
+        Tap(card(1), (295, 280)),
         Wait(3.6),
         Capture("rateme"),
     ]),
@@ -202,9 +203,9 @@ JOURNEYS = [
         BACKPACK,
         Wait(0.3),
         Capture("backpack"),
-        item(5, (745, 134)),
+        item(5, (619, 172)),
         BACKPACK,
-        item(5, (745, 134)),
+        item(5, (619, 172)),
         Wait(0.3),
         Tap(frame("kestrun/inactive.png"), (60, 490)),
         Wait(0.5),
@@ -214,34 +215,34 @@ JOURNEYS = [
         Tap(SPOT_PICTURE, SPOT),
         Wait(0.4),
         Capture("build_ring"),
-        Tap(frame("main_icons_0002.png"), (542, 428)),
+        Tap(frame("main_icons_0002.png"), (292.5, 407.5)),
         Wait(0.4),
         Capture("barracks_bar"),
-        Tap(frame("main_icons_0001.png"), (408, 428)),
+        Tap(frame("main_icons_0001.png"), (157.5, 407.5)),
         Wait(0.4),
         Capture("tower_bar"),
         Again(),
         Wait(1.5),
-        Tap(SPOT_PICTURE, SPOT),
+        Tap(SPOT_PICTURE, TOWER),
         Wait(0.4),
         Capture("upgrade_panel"),
-        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Tap(frame("main_icons_0005.png"), (225, 425)),
         Again(),
         Wait(1.5),
-        Tap(SPOT_PICTURE, SPOT),
+        Tap(SPOT_PICTURE, TOWER),
         Wait(0.4),
-        Tap(frame("main_icons_0005.png"), (475, 440)),
+        Tap(frame("main_icons_0005.png"), (225, 425)),
         Again(),
         Wait(1.5),
-        Tap(SPOT_PICTURE, SPOT),
+        Tap(SPOT_PICTURE, TOWER),
         Wait(0.4),
         Capture("specialise_panel"),
         Tap(None, (880, 150)),
         Wait(0.3),
-        Tap(wave_flag(), (1160, 365)),
+        Tap(wave_flag(), (700, 587)),
         Again(),
         Wait(9.0),
-        Tap(picture_in(MONSTERS), (1100, 300)),
+        Tap(picture_in(MONSTERS), (478.8, 549.1)),
         Wait(0.4),
         Capture("monster_bar"),
         Tap(frame("hud_buttons_0001.png"), (1156, 596)),

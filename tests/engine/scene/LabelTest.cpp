@@ -192,6 +192,9 @@ TEST_F(LabelTest, InkRectHoldsTheDrawnLinesAndShowsTheBoxCuttingThem) {
         EXPECT_GE(150 - ink.maxY, rect.origin.y - 1) << "bottom";
         EXPECT_LE(150 - ink.minY, rect.origin.y + rect.size.height + 1) << "top";
     }
+    Label* spaced = Label::createWithTTF("  : 5", kFont, kSize);
+    EXPECT_NEAR(spaced->inkRect().origin.x, textWidth("  "), 1) << "leading blanks leave no ink";
+    EXPECT_NEAR(spaced->inkRect().size.width, textWidth("  : 5") - textWidth("  "), 1);
     Label* cramped = Label::createWithTTF("one\ntwo\nthree", kFont, kSize, Size(200, 30));
     const engine::Rect rect = cramped->inkRect();
     EXPECT_LT(rect.origin.y, 0) << "the lines run below the box";

@@ -404,6 +404,22 @@ void spear(const Pen& p) {
     p.line(0.8f, 0.62f, 0.94f, 0.66f, 0.04f);
 }
 
+void orb(const Pen& p) {
+    // A magic orb on a short staff, a sparkle in it.
+    p.line(0.5f, 0.56f, 0.5f, 0.9f, 0.1f);
+    p.disc(0.5f, 0.38f, 0.27f, p.ink);
+    p.disc(0.5f, 0.38f, 0.22f, p.col);
+    p.disc(0.42f, 0.3f, 0.07f, p.col.shade(1.6f));
+    sparkle(p.c, p.px(0.58f), p.py(0.42f), p.s * 0.1f, Rgba{255, 255, 255, 230});
+}
+void cannonball(const Pen& p) {
+    // A cannon ball with its lit fuse.
+    p.disc(0.46f, 0.58f, 0.3f, p.ink);
+    p.disc(0.46f, 0.58f, 0.25f, Rgba{60, 60, 70, 255});
+    p.disc(0.38f, 0.5f, 0.06f, Rgba{150, 150, 160, 255});
+    p.line(0.64f, 0.36f, 0.76f, 0.2f, 0.05f);
+    p.poly(star(0.8f, 0.16f, 0.13f, 0.05f, 6, 0.2f), Rgba{255, 170, 40, 255});
+}
 void vibrate(const Pen& p) {
     // A hand-held set between the lines of its shaking.
     p.outlined({{0.36f, 0.18f}, {0.64f, 0.18f}, {0.64f, 0.82f}, {0.36f, 0.82f}});
@@ -428,7 +444,7 @@ const std::pair<const char*, GlyphDraw> kGlyphs[] = {
     {"coin", coinGlyph}, {"star", starGlyph}, {"book", book},       {"bag", bag},       {"helmet", helmet},
     {"up", up},         {"lock", lock},     {"meteor", meteor},     {"soldiers", soldiers},
     {"backpack", backpack}, {"slash", slash}, {"stomp", stomp},     {"fire", fire},     {"spear", spear},
-    {"vibrate", vibrate}, {"strike", strike},
+    {"vibrate", vibrate}, {"strike", strike}, {"orb", orb}, {"cannonball", cannonball},
 };
 
 } // namespace

@@ -51,7 +51,11 @@ bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
     if (artSize(look, artWidth, artHeight) && (artWidth < canvas.width() || artHeight < canvas.height()))
         return paintInMargin(canvas, look, phase, artWidth, artHeight);
     const std::string shape = look.get("shape", "box");
-    if (shape == "map" || shape == "roadmask" || shape == "cave") return mapDrawer_ && mapDrawer_(canvas, look);
+    if (shape == "map" || shape == "roadmask" || shape == "cave") {
+        const bool ok = mapDrawer_ && mapDrawer_(canvas, look);
+        if (ok && look.get("mask") == "circle") circleMask(canvas);
+        return ok;
+    }
     float limb = 0.0f;
     applyAnimation(canvas, look, phase, limb);
     const bool ok = paintShape(canvas, shape, look, phase, limb);
@@ -64,7 +68,7 @@ bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
     bool labelled = false;
     for (const char* s : kLabelled)
         labelled = labelled || shape == s;
-    if (ok && !labelled && look.has("text"))
+    if (ok && !labelled && (look.has("text") || look.has("glyph")))
         label(canvas, look, canvas.height() * look.getFloat("texty", 0.5f), look.getInt("textsize", 0));
     if (ok && look.get("mask") == "circle") circleMask(canvas);
     return ok;
@@ -83,6 +87,14 @@ void Painter::overlays(Canvas& c, const Look& look) {
         pointOf(look, "itemat", u, v);
         ItemArt::drawItem(c, look.get("item"), w * u, h * v, std::min(w, h) * look.getFloat("itemsize", 0.82f), greyed);
     }
+    // Small pips along the foot: a row number (`pips=N`).
+    const int pips = look.getInt("pips", 0);
+    for (int i = 0; i < pips; ++i) {
+        const float r = std::max(1.5f, std::min(w, h) * 0.045f);
+        const float x = w / 2 + (i - (pips - 1) / 2.0f) * r * 2.8f, y = h * 0.84f;
+        c.fillCircle(x, y, r + 1, kInk);
+        c.fillCircle(x, y, r, greyed ? Rgba{170, 170, 170, 255} : Rgba{255, 214, 80, 255});
+    }
     float u = 0, v = 0;
     if (pointOf(look, "badge", u, v)) {
         const float r = std::min(w, h) * 0.2f;
@@ -93,6 +105,9 @@ void Painter::overlays(Canvas& c, const Look& look) {
         const float size = look.getFloat("itemsize", 0.4f) * std::min(w, h * 4);
         ItemArt::drawItem(c, name, x, y, size, greyed || look.get("itemsgrey") == "1");
     }
+    // Symbols at places of their own (`glyphs="NAME@X,Y;..."`, `glyphpx` pixels tall).
+    for (const auto& [name, x, y] : placed(look.get("glyphs")))
+        ItemArt::drawGlyph(c, name, x, y, look.getFloat("glyphpx", 24), colourOf(look, "glyphcolor", kWhite));
     const int wordSize = look.getInt("wordsize", 14);
     for (const auto& [text, x, y] : placed(look.get("words")))
         text_.drawCentred(c, text, x, y, wordSize, w, colourOf(look, "wordcolor", kWhite), kInk);
@@ -107,12 +122,19 @@ void Painter::overPicture(Canvas& c, const Look& look, bool greyed) {
     for (const auto& [key, value] : look.attrs)
         if (key.compare(0, prefix.size(), prefix) == 0) sub.attrs[key.substr(prefix.size())] = value;
     if (!sub.has("shape")) return;
-    const float share = sub.getFloat("size", 0.8f);
+    // `over.size` is one share of both sides, or "WxH" shares of each.
+    float shareW = sub.getFloat("size", 0.8f), shareH = shareW;
+    const std::string size = sub.get("size");
+    const size_t x = size.find('x');
+    if (x != std::string::npos) {
+        shareW = float(std::atof(size.substr(0, x).c_str()));
+        shareH = float(std::atof(size.substr(x + 1).c_str()));
+    }
     float u = 0.5f, v = 0.5f;
     pointOf(sub, "at", u, v);
     sub.attrs.erase("size");
     sub.attrs.erase("at");
-    Canvas picture(std::max(1, int(c.width() * share)), std::max(1, int(c.height() * share)));
+    Canvas picture(std::max(1, int(c.width() * shareW)), std::max(1, int(c.height() * shareH)));
     if (!paint(picture, sub, FramePhase{})) return;
     if (greyed)
         for (uint32_t& px : picture.pixels()) {
@@ -263,6 +285,35 @@ bool Painter::paintShape(Canvas& c, const std::string& shape, const Look& look, 
         {"splash", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.splash(c, l); }},
         {"world", [](Painter&, Canvas& c, const Look& l, FramePhase, float) { WorldArt::drawLand(c, l); }},
         {"hero", [](Painter& p, Canvas& c, const Look& l, FramePhase f, float) { p.hero(c, l, f); }},
+        {"wings", [](Painter&, Canvas& c, const Look& l, FramePhase, float) {
+             // A pair of spread wings, feathers fanning out from the middle.
+             const float w = float(c.width()), h = float(c.height());
+             const Rgba light = colourOf(l, "color", kWhite), dark = colourOf(l, "color2", Rgba{180, 190, 200, 255});
+             for (int side = -1; side <= 1; side += 2)
+                 for (int k = 0; k < 5; ++k) {
+                     const float a = 0.25f + 0.22f * k;
+                     const float len = w * (0.46f - 0.04f * k);
+                     const float x1 = w / 2 + side * std::cos(a) * len, y1 = h * 0.62f - std::sin(a) * len * 0.7f;
+                     c.fillCapsule(w / 2 + side * w * 0.05f, h * 0.66f, x1, y1, h * 0.13f, dark);
+                     c.fillCapsule(w / 2 + side * w * 0.05f, h * 0.66f, x1, y1, h * 0.09f, light);
+                 }
+         }},
+        {"frame", [](Painter&, Canvas& c, const Look& l, FramePhase, float) {
+             // An open frame: a rim of `thickness` pixels, split into `cells` places side by side.
+             const float w = float(c.width()), h = float(c.height());
+             const Rgba col = colourOf(l, "color", Rgba{200, 160, 80, 255});
+             const float t = l.getFloat("thickness", 6), r = std::min(w, h) * 0.1f;
+             c.strokeRoundRect(t / 2 + 1, t / 2 + 1, w - t - 2, h - t - 2, r, t + 2, col.shade(0.5f));
+             c.strokeRoundRect(t / 2 + 1, t / 2 + 1, w - t - 2, h - t - 2, r, t, col);
+             const int cells = std::max(1, l.getInt("cells", 1));
+             for (int i = 1; i < cells; ++i) {
+                 const float x = w * i / cells;
+                 c.fillRoundRect(x - t / 2 - 1, t, t + 2, h - 2 * t, 1, col.shade(0.5f));
+                 c.fillRoundRect(x - t / 2, t, t, h - 2 * t, 1, col);
+             }
+         }},
+        // Only the symbol (`glyph`), drawn as every picture's words are.
+        {"glyph", [](Painter&, Canvas&, const Look&, FramePhase, float) {}},
         {"item", [](Painter&, Canvas& c, const Look&, FramePhase, float) {
              // The item itself is an overlay; under it, its shadow.
              c.fillEllipse(c.width() / 2.0f, c.height() * 0.86f, c.width() * 0.34f, c.height() * 0.07f,
@@ -897,6 +948,13 @@ void Painter::panel(Canvas& c, const Look& look) {
         for (int y = 0; y < c.height(); y += step)
             c.fillRoundRect(0, float(y), w, std::max(1.0f, step * 0.12f), 0, col.shade(0.85f));
         if (look.has("color2")) c.fillRoundRect(0, 0, w, std::max(2.0f, h * 0.08f), 0, border);
+        // A binding down the left side (`edge` pixels wide).
+        if (look.has("edge")) {
+            const float edge = look.getFloat("edge", 0);
+            const Rgba leather = colourOf(look, "edgecolor", Rgba{106, 74, 42, 255});
+            c.fillRoundRect(0, 0, edge, h, 0, leather);
+            c.fillRoundRect(edge, 0, 2, h, 0, leather.shade(0.6f));
+        }
     } else {
         const float rad = std::min({w, h}) * 0.08f;
         c.fillRoundRect(1, 1, w - 2, h - 2, rad, col);
@@ -904,6 +962,10 @@ void Painter::panel(Canvas& c, const Look& look) {
         c.strokeRoundRect(1, 1, w - 2, h - 2, rad, std::max(2.0f, std::min(w, h) * 0.025f), border);
         if (w > 60 && h > 60)
             c.strokeRoundRect(w * 0.04f, h * 0.04f, w * 0.92f, h * 0.92f, rad * 0.7f, 1.5f, border.withAlpha(0.6f));
+    }
+    if (look.has("band")) {
+        const float band = look.getFloat("band", 0);
+        c.fillRoundRect(w * 0.03f, h * 0.03f, w * 0.94f, band, std::min(w, h) * 0.05f, colourOf(look, "bandcolor", border));
     }
     marks(c, look);
     const float ty = look.has("texty") ? h * look.getFloat("texty") : (h > 120 ? h * 0.12f : h / 2);
@@ -1032,7 +1094,10 @@ void Painter::ground(Canvas& c, const Look& look) {
 void Painter::roadSegment(Canvas& c, const Look& look, FramePhase phase) {
     const float w = float(c.width()), h = float(c.height());
     const Rgba col = colourOf(look, "color", Rgba{120, 70, 40, 255});
-    const float shown = look.get("finished") == "1" ? 1.0f : float(phase.index + 1) / float(phase.count);
+    // A trail is whole from frame `steps` on (its drawing ends there; later frames show it whole).
+    const float steps = float(look.getInt("steps", phase.count));
+    const float shown =
+        look.get("finished") == "1" ? 1.0f : std::min(1.0f, float(phase.index + 1) / std::max(1.0f, steps));
     if (look.has("from")) {
         WorldArt::drawTrail(c, look, shown);
         return;

@@ -246,8 +246,8 @@ void WorldArt::drawLand(Canvas& c, const Look& look) {
             break;
         case Jungle: tree(c, px, py, s, i % 2 ? Rgba{44, 120, 50, 255} : Rgba{66, 140, 52, 255}); break;
         case Highland:
-            if (i % 11 == 0) cave(c, px, py, s);
-            else if (i % 2 == 0) mountain(c, px, py, s * 1.8f, Rgba{120, 108, 98, 255}, false);
+            if (i % 17 == 0) cave(c, px, py, s);
+            else if (i % 5 == 0) mountain(c, px, py, s * 1.8f, Rgba{120, 108, 98, 255}, false);
             break;
         case Snow:
             if (i % 2 == 0) mountain(c, px, py, s * 2.2f, Rgba{150, 150, 160, 255}, true);

@@ -133,7 +133,7 @@ class Art:
     def __init__(self, asset_dir, manifest_dir):
         self.painted = {}   # frame or image name -> Rect of its painted part, in its own box (y up)
         self.sizes = {}     # frame or image name -> (w, h) of its box
-        self.captions = {}  # frame or image name -> Caption
+        self.captions = {}  # frame or image name -> its Captions
         self._font = Font(CAPTION_FONT) if os.path.exists(CAPTION_FONT) else None
         self._read_sheets(asset_dir)
         if manifest_dir:
@@ -200,17 +200,33 @@ class Art:
                     self._add_caption(head, _range(tokens[1]), tokens[2], merged)
 
     def _add_caption(self, pattern, numbers, size, attrs):
-        text = attrs.get("text", "")
-        if not text or self._font is None:
+        if self._font is None or not (attrs.get("text") or attrs.get("words")):
             return
         try:
             w, h = (int(v) for v in size.split("x"))
         except ValueError:
             return
-        rect = self._caption_box(text, w, h, attrs)
+        captions = []
+        if attrs.get("text") and not attrs.get("glyph"):
+            captions.append(Caption(attrs["text"], self._caption_box(attrs["text"], w, h, attrs)))
+        captions += self._words(attrs, w, h)
         for n in numbers:
             name = pattern if n is None else _format(pattern, n)
-            self.captions[name] = Caption(text, rect)
+            self.captions[name] = captions
+
+    def _words(self, attrs, w, h):
+        """The words a picture carries at places of their own ("TEXT@X,Y;...", pixels from the top left)."""
+        out = []
+        size = int(attrs.get("wordsize", 14))
+        for entry in filter(None, attrs.get("words", "").split(";")):
+            text, _, place = entry.rpartition("@")
+            try:
+                x, y = (float(v) for v in place.split(","))
+            except ValueError:
+                continue
+            tw, th = self._font.width(text, size) + 2, self._font.height(size) + 2
+            out.append(Caption(text, Rect(x - tw / 2, h - y - th / 2, x + tw / 2, h - y + th / 2)))
+        return out
 
     def _caption_box(self, text, w, h, attrs):
         """Where the painter puts the words (tools/assetgen/Painter.cpp), in the frame's space, y up."""

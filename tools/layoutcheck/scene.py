@@ -216,8 +216,7 @@ class Scene:
         picture = Picture(node, node.world.quad(part))
         self.drawn.append(picture)
         self.pictures_by_node[id(node)] = picture
-        caption = self._art.captions.get(node.frame)
-        if caption is not None:
+        for caption in self._art.captions.get(node.frame, []):
             box = caption.rect
             if node.flipped:
                 box = _mirrored(box, node, node.width, node.height)

@@ -24,19 +24,11 @@ struct Palette {
 };
 
 std::vector<Vec2> star(float cx, float cy, float outer, float inner, int points, float rotation) {
-    std::vector<Vec2> out;
-    for (int i = 0; i < points * 2; ++i) {
-        const float r = (i % 2 == 0) ? outer : inner;
-        const float a = rotation - kPi / 2 + i * kPi / points;
-        out.push_back(Vec2{cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return out;
+    return ItemArt::starPoints(cx, cy, outer, inner, points, rotation);
 }
 
 void heart(Canvas& c, float x, float y, float r, Rgba colour) {
-    c.fillCircle(x - r * 0.48f, y - r * 0.25f, r * 0.55f, colour);
-    c.fillCircle(x + r * 0.48f, y - r * 0.25f, r * 0.55f, colour);
-    c.fillPolygon({{x - r * 1.0f, y - r * 0.05f}, {x + r * 1.0f, y - r * 0.05f}, {x, y + r * 0.95f}}, colour);
+    ItemArt::heart(c, x, y, r, colour);
 }
 
 void sparkle(Canvas& c, float x, float y, float r, Rgba colour) {
@@ -226,22 +218,6 @@ struct Pen {
     float py(float v) const { return y - s / 2 + v * s; }
 };
 
-void pause(const Pen& p) {
-    p.line(0.36f, 0.25f, 0.36f, 0.75f, 0.16f);
-    p.line(0.64f, 0.25f, 0.64f, 0.75f, 0.16f);
-}
-void cross(const Pen& p) {
-    p.line(0.28f, 0.28f, 0.72f, 0.72f, 0.16f);
-    p.line(0.72f, 0.28f, 0.28f, 0.72f, 0.16f);
-}
-void tick(const Pen& p) {
-    p.line(0.22f, 0.52f, 0.42f, 0.72f, 0.16f);
-    p.line(0.42f, 0.72f, 0.8f, 0.28f, 0.16f);
-}
-void plus(const Pen& p) {
-    p.line(0.5f, 0.22f, 0.5f, 0.78f, 0.18f);
-    p.line(0.22f, 0.5f, 0.78f, 0.5f, 0.18f);
-}
 void trash(const Pen& p) {
     p.outlined({{0.28f, 0.34f}, {0.72f, 0.34f}, {0.66f, 0.82f}, {0.34f, 0.82f}});
     p.line(0.22f, 0.28f, 0.78f, 0.28f, 0.08f);
@@ -431,23 +407,57 @@ void vibrate(const Pen& p) {
         p.line(u, v + 0.06f, u + side * 0.06f, v + 0.18f, 0.05f);
     }
 }
-void strike(const Pen& p) {
+// The symbols made of strokes alone: (x0, y0, x1, y1, width) in the square's units, up to two strokes.
+struct Stroke {
+    float x0, y0, x1, y1, width;
+};
+struct StrokeGlyph {
+    const char* name;
+    Stroke strokes[2];
+    int count;
+};
+constexpr StrokeGlyph kStrokeGlyphs[] = {
+    {"pause", {{0.36f, 0.25f, 0.36f, 0.75f, 0.16f}, {0.64f, 0.25f, 0.64f, 0.75f, 0.16f}}, 2},
+    {"cross", {{0.28f, 0.28f, 0.72f, 0.72f, 0.16f}, {0.72f, 0.28f, 0.28f, 0.72f, 0.16f}}, 2},
+    {"tick", {{0.22f, 0.52f, 0.42f, 0.72f, 0.16f}, {0.42f, 0.72f, 0.8f, 0.28f, 0.16f}}, 2},
+    {"plus", {{0.5f, 0.22f, 0.5f, 0.78f, 0.18f}, {0.22f, 0.5f, 0.78f, 0.5f, 0.18f}}, 2},
     // The "off" mark: a bold slash across the whole square.
-    p.line(0.14f, 0.86f, 0.86f, 0.14f, 0.16f);
-}
+    {"strike", {{0.14f, 0.86f, 0.86f, 0.14f, 0.16f}, {}}, 1},
+};
 
 using GlyphDraw = void (*)(const Pen&);
 const std::pair<const char*, GlyphDraw> kGlyphs[] = {
-    {"pause", pause},   {"cross", cross},   {"tick", tick},         {"plus", plus},     {"trash", trash},
+    {"trash", trash},
     {"note", note},     {"speaker", speaker}, {"arrow", arrow},     {"back", back},     {"heart", heartGlyph},
     {"sword", sword},   {"shield", shield}, {"clock", clock},       {"target", target}, {"gem", gem},
     {"coin", coinGlyph}, {"star", starGlyph}, {"book", book},       {"bag", bag},       {"helmet", helmet},
     {"up", up},         {"lock", lock},     {"meteor", meteor},     {"soldiers", soldiers},
     {"backpack", backpack}, {"slash", slash}, {"stomp", stomp},     {"fire", fire},     {"spear", spear},
-    {"vibrate", vibrate}, {"strike", strike}, {"orb", orb}, {"cannonball", cannonball},
+    {"vibrate", vibrate}, {"orb", orb}, {"cannonball", cannonball},
 };
 
 } // namespace
+
+std::vector<Vec2> ItemArt::starPoints(float cx, float cy, float outer, float inner, int points, float rotation) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < points * 2; ++i) {
+        const float r = (i % 2 == 0) ? outer : inner;
+        const float a = rotation - kPi / 2 + i * kPi / points;
+        out.push_back(Vec2{cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return out;
+}
+
+void ItemArt::heart(Canvas& c, float x, float y, float r, Rgba colour) {
+    c.fillCircle(x - r * 0.48f, y - r * 0.25f, r * 0.55f, colour);
+    c.fillCircle(x + r * 0.48f, y - r * 0.25f, r * 0.55f, colour);
+    c.fillPolygon({{x - r * 1.0f, y - r * 0.05f}, {x + r * 1.0f, y - r * 0.05f}, {x, y + r * 0.95f}}, colour);
+    c.fillCircle(x - r * 0.5f, y - r * 0.4f, r * 0.18f, colour.mix(kWhite, 0.7f));
+}
+
+void ItemArt::coin(Canvas& c, float x, float y, float r) {
+    assetgen::coin(c, x, y, r, Palette{});
+}
 
 bool ItemArt::isItem(const std::string& name) {
     for (const auto& entry : kItems)
@@ -467,9 +477,18 @@ bool ItemArt::drawItem(Canvas& c, const std::string& name, float cx, float cy, f
 }
 
 bool ItemArt::drawGlyph(Canvas& c, const std::string& name, float cx, float cy, float size, Rgba colour) {
+    const Pen pen{c, cx, cy, size, colour, Rgba{40, 28, 20, 255}};
+    for (const StrokeGlyph& glyph : kStrokeGlyphs) {
+        if (name != glyph.name) continue;
+        for (int i = 0; i < glyph.count; ++i) {
+            const Stroke& k = glyph.strokes[i];
+            pen.line(k.x0, k.y0, k.x1, k.y1, k.width);
+        }
+        return true;
+    }
     for (const auto& [glyph, draw] : kGlyphs) {
         if (name != glyph) continue;
-        draw(Pen{c, cx, cy, size, colour, Rgba{40, 28, 20, 255}});
+        draw(pen);
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 // The pictures of the six backpack items and of the symbols that buttons, marks and icons show instead of
 // words. Every drawing fits the square of side `size` centred on (cx, cy) (canvas pixels, y down).
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/Canvas.h"
 
@@ -19,6 +20,11 @@ public:
     static bool drawGlyph(Canvas& c, const std::string& name, float cx, float cy, float size, Rgba colour);
 
     static bool isItem(const std::string& name);
+
+    // Shared pieces: the points of a star (`points` tips, from the top), a red heart and a gold coin of radius r.
+    static std::vector<Vec2> starPoints(float cx, float cy, float outer, float inner, int points, float rotation);
+    static void heart(Canvas& c, float x, float y, float r, Rgba colour);
+    static void coin(Canvas& c, float x, float y, float r);
 };
 
 } // namespace assetgen

@@ -27,16 +27,6 @@ Rgba greyed(Rgba c) {
     return Rgba{g, g, g, c.a};
 }
 
-std::vector<Vec2> starPoints(float cx, float cy, float outer, float inner, int points, float rotation) {
-    std::vector<Vec2> out;
-    for (int i = 0; i < points * 2; ++i) {
-        const float r = (i % 2 == 0) ? outer : inner;
-        const float a = rotation - kPi / 2 + i * kPi / points;
-        out.push_back(Vec2{cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return out;
-}
-
 // A deterministic pseudo-random value in [0, 1) for decoration placement.
 float hash01(int a, int b) {
     uint32_t h = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u;
@@ -527,7 +517,7 @@ void Painter::figure(Canvas& c, const Look& look, FramePhase phase, float limb) 
                        {headX, headY - headR * 0.5f}},
                       hatColour);
     } else if (hat == "crown") {
-        c.fillPolygon(starPoints(headX, headY - headR * 1.0f, headR * 0.8f, headR * 0.45f, 5, 0),
+        c.fillPolygon(ItemArt::starPoints(headX, headY - headR * 1.0f, headR * 0.8f, headR * 0.45f, 5, 0),
                       Rgba{240, 200, 60, 255});
     } else if (hat == "feather") {
         c.fillCapsule(headX, headY - headR, headX - headR * 0.4f, headY - headR * 2.0f, headR * 0.2f, hatColour);
@@ -763,7 +753,7 @@ void Painter::tower(Canvas& c, const Look& look, FramePhase phase) {
                            {cx + i * rw * 0.3f, topY - h * (i == 0 ? 0.2f : 0.12f)}},
                           roof);
     } else if (roofKind == "gear") {
-        c.fillPolygon(starPoints(cx, topY - h * 0.04f, rw * 0.3f, rw * 0.22f, 8, phase.cycle() * kPi / 4), roof);
+        c.fillPolygon(ItemArt::starPoints(cx, topY - h * 0.04f, rw * 0.3f, rw * 0.22f, 8, phase.cycle() * kPi / 4), roof);
         c.fillCircle(cx, topY - h * 0.04f, rw * 0.1f, wall.shade(0.5f));
     } else if (roofKind == "totem") {
         for (int i = 0; i < 3; ++i) {
@@ -815,7 +805,7 @@ void Painter::effect(Canvas& c, const std::string& shape, const Look& look, Fram
     } else if (shape == "burst") {
         const float grow = std::min(1.0f, 0.3f + 1.4f * t);
         const float fade = 1.0f - std::clamp((t - 0.5f) * 2.0f, 0.0f, 0.9f);
-        c.fillPolygon(starPoints(cx, cy, m * 0.48f * grow, m * 0.25f * grow, 9, cyc), col.withAlpha(fade));
+        c.fillPolygon(ItemArt::starPoints(cx, cy, m * 0.48f * grow, m * 0.25f * grow, 9, cyc), col.withAlpha(fade));
         c.fillCircle(cx, cy, m * 0.2f * grow, Rgba{255, 245, 190, 255}.withAlpha(fade));
     } else if (shape == "splat") {
         for (int i = 0; i < 7; ++i) {
@@ -828,7 +818,7 @@ void Painter::effect(Canvas& c, const std::string& shape, const Look& look, Fram
         for (int i = 0; i < 3; ++i) {
             const float a = 2 * kPi * (cyc + i / 3.0f);
             c.fillPolygon(
-                starPoints(cx + std::cos(a) * w * 0.32f, cy + std::sin(a) * h * 0.22f, m * 0.18f, m * 0.08f, 5, a),
+                ItemArt::starPoints(cx + std::cos(a) * w * 0.32f, cy + std::sin(a) * h * 0.22f, m * 0.18f, m * 0.08f, 5, a),
                 col);
         }
     } else if (shape == "ice") {
@@ -843,11 +833,11 @@ void Painter::effect(Canvas& c, const std::string& shape, const Look& look, Fram
         for (int i = 4; i >= 1; --i)
             c.fillCircle(cx, cy, m * 0.12f * i, col.withAlpha(0.22f));
         if (shape == "sparkle")
-            c.fillPolygon(starPoints(cx, cy, m * 0.45f, m * 0.08f, 4, cyc * kPi), Rgba{255, 255, 230, 230});
+            c.fillPolygon(ItemArt::starPoints(cx, cy, m * 0.45f, m * 0.08f, 4, cyc * kPi), Rgba{255, 255, 230, 230});
     } else if (shape == "ring") {
         c.strokeCircle(cx, cy, m * 0.45f, std::max(2.0f, m * look.getFloat("thickness", 0.04f)), col);
     } else if (shape == "rays") {
-        c.fillPolygon(starPoints(cx, cy, m * 0.5f, m * 0.15f, 8, cyc * kPi / 2), col.withAlpha(0.8f));
+        c.fillPolygon(ItemArt::starPoints(cx, cy, m * 0.5f, m * 0.15f, 8, cyc * kPi / 2), col.withAlpha(0.8f));
     } else if (shape == "twister") {
         for (int i = 0; i < 6; ++i) {
             const float k = i / 5.0f;
@@ -906,7 +896,7 @@ void Painter::projectile(Canvas& c, const std::string& shape, const Look& look) 
         c.fillRoundRect(w * 0.3f, h * 0.25f, w * 0.4f, h * 0.7f, 3, Rgba{200, 40, 40, 255});
         c.fillCapsule(w / 2, h * 0.25f, w * 0.6f, h * 0.05f, m * 0.04f, kInk);
     } else if (shape == "rock") {
-        c.fillPolygon(starPoints(w / 2, h / 2, m * 0.45f, m * 0.36f, 6, 0.2f), col);
+        c.fillPolygon(ItemArt::starPoints(w / 2, h / 2, m * 0.45f, m * 0.36f, 6, 0.2f), col);
     } else if (shape == "plane") {
         c.fillCapsule(w * 0.1f, h / 2, w * 0.9f, h / 2, h * 0.12f, col);
         c.fillPolygon({{w * 0.45f, h * 0.1f}, {w * 0.6f, h * 0.1f}, {w * 0.55f, h * 0.9f}, {w * 0.4f, h * 0.9f}},
@@ -984,22 +974,10 @@ bool Painter::pointOf(const Look& look, const char* key, float& x, float& y) {
 void Painter::marks(Canvas& c, const Look& look) {
     const float r = look.getFloat("marksize", 11.0f);
     float x = 0, y = 0;
-    if (pointOf(look, "heart", x, y)) {
-        const Rgba red{214, 40, 48, 255};
-        c.fillCircle(x - r * 0.48f, y - r * 0.25f, r * 0.55f, red);
-        c.fillCircle(x + r * 0.48f, y - r * 0.25f, r * 0.55f, red);
-        c.fillPolygon({{x - r * 1.0f, y - r * 0.05f}, {x + r * 1.0f, y - r * 0.05f}, {x, y + r * 0.95f}}, red);
-        c.fillCircle(x - r * 0.5f, y - r * 0.4f, r * 0.18f, Rgba{255, 190, 190, 255});
-    }
+    if (pointOf(look, "heart", x, y)) ItemArt::heart(c, x, y, r, Rgba{214, 40, 48, 255});
     if (pointOf(look, "gem", x, y)) ItemArt::drawGlyph(c, "gem", x, y, r * 2.2f, Rgba{60, 200, 220, 255});
     if (pointOf(look, "star", x, y)) ItemArt::drawGlyph(c, "star", x, y, r * 2.2f, Rgba{250, 205, 40, 255});
-    if (pointOf(look, "coin", x, y)) {
-        const Rgba gold{236, 184, 48, 255};
-        c.fillCircle(x, y, r, gold.shade(0.6f));
-        c.fillCircle(x, y, r * 0.82f, gold);
-        c.strokeCircle(x, y, r * 0.55f, std::max(1.5f, r * 0.12f), gold.shade(0.7f));
-        c.fillCircle(x - r * 0.3f, y - r * 0.35f, r * 0.16f, Rgba{255, 240, 190, 255});
-    }
+    if (pointOf(look, "coin", x, y)) ItemArt::coin(c, x, y, r);
 }
 
 void Painter::icon(Canvas& c, const Look& look) {
@@ -1052,8 +1030,8 @@ void Painter::star(Canvas& c, const Look& look) {
     const float w = float(c.width()), h = float(c.height());
     const Rgba col = colourOf(look, "color", Rgba{250, 205, 40, 255});
     const float r = std::min(w, h) / 2 - 1;
-    c.fillPolygon(starPoints(w / 2, h / 2 + r * 0.06f, r, r * 0.45f, 5, 0), col.shade(0.6f));
-    c.fillPolygon(starPoints(w / 2, h / 2, r * 0.85f, r * 0.38f, 5, 0),
+    c.fillPolygon(ItemArt::starPoints(w / 2, h / 2 + r * 0.06f, r, r * 0.45f, 5, 0), col.shade(0.6f));
+    c.fillPolygon(ItemArt::starPoints(w / 2, h / 2, r * 0.85f, r * 0.38f, 5, 0),
                   look.get("empty") == "1" ? Rgba{90, 80, 70, 255} : col);
 }
 

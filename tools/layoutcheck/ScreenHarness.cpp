@@ -7,11 +7,9 @@
 //   --screen-at SECONDS             game time of the battle's end (default 4)
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameApplication.h"
 #include "battle/BaseMap.h"
 #include "battle/GameScene.h"
 #include "engine/director/Director.h"
@@ -90,22 +88,6 @@ bool parseScreen(const std::string& spec) {
 
 } // namespace
 
-namespace host {
-
-const char* applicationName() {
-    return GameApplication::kName;
-}
-
-std::unique_ptr<engine::Application> createApplication(const Options& options) {
-    if (options.battleLevel >= 0)
-        GameApplication::setFirstBattle(options.battleLevel, options.battleMode, options.slot);
-    if (!screen.empty())
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(&schedulerTarget, watch, false);
-    return GameApplication::nativeEntry();
-}
-
-} // namespace host
-
 int main(int argc, char** argv) {
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
@@ -121,5 +103,8 @@ int main(int argc, char** argv) {
         }
         args.push_back(argv[i]);
     }
+    // The watch is on the director's scheduler from the first frame; the game's own host does the rest.
+    if (!screen.empty())
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(&schedulerTarget, watch, false);
     return host::runMain(static_cast<int>(args.size()), args.data());
 }

@@ -27,8 +27,8 @@ from screens import JOURNEYS  # noqa: E402
 def parse_args(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    p.add_argument("--ostrakal", required=True, help="the game's executable")
-    p.add_argument("--screens", required=True, help="the screen harness (tools/layoutcheck/ostrakal_screens)")
+    p.add_argument("--ostrakal", help="the game's executable")
+    p.add_argument("--screens", help="the screen harness (tools/layoutcheck/ostrakal_screens)")
     p.add_argument("--assets", help="the asset tree the game runs on (default: assets/ of the game's build)")
     p.add_argument("--manifest", default=os.path.join(here, "..", "..", "assets", "manifest"),
                    help="the art manifest, for the captions the art prints (default: this tree's)")
@@ -37,7 +37,10 @@ def parse_args(argv):
     p.add_argument("--only", nargs="*", default=[], help="journeys or screens to visit (default: all)")
     p.add_argument("--jobs", type=int, default=max(1, min(8, os.cpu_count() or 1)), help="runs at once")
     p.add_argument("--list", action="store_true", help="list the journeys and their screens, then stop")
-    return p.parse_args(argv)
+    args = p.parse_args(argv)
+    if not args.list and not (args.ostrakal and args.screens):
+        p.error("--ostrakal and --screens are needed to visit the screens")
+    return args
 
 
 def main(argv):

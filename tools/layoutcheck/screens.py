@@ -187,29 +187,23 @@ JOURNEYS = [
 ]
 
 # The ends of a battle and the screens no button opens come through the screen harness.
-for stars, lives in ((1, 5), (2, 15), (3, 20)):
-    JOURNEYS.append(Journey("victory%d" % stars, battle_slot(), [
+def battle_end(name, mode, end, settle):
+    """A level-0 battle whose first wave is called at once and which ends (`end`: "victory:LIVES" or
+    "defeat") 4 s in; captured once its panel has settled."""
+    return Journey(name, battle_slot(), [
         Wait(0.5),
         Tap(wave_flag(), (1160, 365)),
         Again(),
-        Wait(6.5),
-        Capture("victory_%d_stars" % stars),
-    ], args=["--battle", "0:0", "--screen", "victory:%d" % lives, "--screen-at", "4"], harness=True))
+        Wait(settle),
+        Capture(name),
+    ], args=["--battle", "0:%d" % mode, "--screen", end, "--screen-at", "4"], harness=True)
+
+
+JOURNEYS += [battle_end("victory_%d_stars" % stars, 0, "victory:%d" % lives, 6.5)
+             for stars, lives in ((1, 5), (2, 15), (3, 20))]
 JOURNEYS += [
-    Journey("victory_heroic", battle_slot(), [
-        Wait(0.5),
-        Tap(wave_flag(), (1160, 365)),
-        Again(),
-        Wait(6.5),
-        Capture("victory_heroic"),
-    ], args=["--battle", "0:1", "--screen", "victory:20", "--screen-at", "4"], harness=True),
-    Journey("defeat", battle_slot(), [
-        Wait(0.5),
-        Tap(wave_flag(), (1160, 365)),
-        Again(),
-        Wait(4.5),
-        Capture("defeat"),
-    ], args=["--battle", "0:0", "--screen", "defeat", "--screen-at", "4"], harness=True),
+    battle_end("victory_heroic", 1, "victory:20", 6.5),
+    battle_end("defeat", 0, "defeat", 4.5),
     Journey("credits", {}, [Wait(1.0), Capture("credits")], args=["--screen", "credits"], harness=True),
     Journey("comic", {}, [
         Wait(3.0),

@@ -239,7 +239,8 @@ bool ChooseDifficulty::initWithLevel(int levelNumber) {
     // Narrow boards leave less room beside the magnifier; a width below 0 would mean no room at all.
     if (room < 600) width = std::max(0.0f, std::trunc(500 - (600 - room)));
 
-    engine::Label* title = briefingLabel(titleText, 40, Vec2(W / 2, 620), engine::Color3B::black(), 0);
+    // At 34 the longest level title ends before the back button.
+    engine::Label* title = briefingLabel(titleText, 34, Vec2(W / 2, 620), engine::Color3B::black(), 0);
     title->setName("title");
     addChild(title, 1);
     modeTitleLabel = briefingLabel(blueTexts[0], 30, Vec2(W / 2, 570), kBlue, width);

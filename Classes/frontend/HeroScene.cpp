@@ -176,7 +176,8 @@ void HeroScene::initBackground() {
     skillLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     contentPanel->addChild(skillLabel, 1);
     skillTextLabel =
-        engine::Label::createWithTTF(shown->getSkillText(), kFont, 12, engine::Size(0.7f * P.width, 0.15f * P.width));
+        // Wide enough for the longest skill text in two lines above the panel's foot.
+        engine::Label::createWithTTF(shown->getSkillText(), kFont, 12, engine::Size(0.86f * P.width, 0.15f * P.width));
     skillTextLabel->setName("skillTextLabel");
     skillTextLabel->setPosition(0.5f * P.width, 0.05f * P.height);
     contentPanel->addChild(skillTextLabel, 1);

@@ -202,8 +202,9 @@ bool Upgrades::init() {
     nameLabel = label(this, selectedIcon->getUpgradeName(), 25, Vec2(0.82f * W, 0.60f * H));
     nameLabel->setName("nameLabel");
     nameLabel->setColor(engine::Color3B(150, 0, 0));
+    // The box starts below the name above it.
     textLabel = engine::Label::createWithTTF(selectedIcon->getUpgradeText(), kFont, 20,
-                                             engine::Size(0.25f * W, 0.4f * H), engine::TextHAlignment::Center);
+                                             engine::Size(0.25f * W, 0.36f * H), engine::TextHAlignment::Center);
     textLabel->setName("textLabel");
     textLabel->setColor(engine::Color3B(0, 0, 0));
     textLabel->setPosition(0.82f * W, 0.38f * H);

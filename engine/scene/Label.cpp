@@ -306,6 +306,38 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 void Label::addDumpFields(std::vector<std::pair<std::string, std::string>>& fields) const {
     Node::addDumpFields(fields);
     fields.emplace_back("text", SceneDump::escape(text_));
+    // Where the lines are drawn in the node (y up), whole: parts outside the content box are cut off.
+    const Rect ink = inkRect();
+    fields.emplace_back("inkRect", formatString("[%g,%g,%g,%g]", static_cast<double>(ink.origin.x),
+                                                static_cast<double>(ink.origin.y), static_cast<double>(ink.size.width),
+                                                static_cast<double>(ink.size.height)));
+}
+
+Rect Label::inkRect() const {
+    // The visible characters of every line: blanks at a line's ends leave no ink.
+    TTF_Font* f = font();
+    const float w = contentSize_.width, h = contentSize_.height;
+    float left = w, right = 0;
+    for (size_t i = 0; i < lines_.size() && f; ++i) {
+        const std::string& line = lines_[i];
+        const size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const size_t last = line.find_last_not_of(' ');
+        float x = 0;
+        if (hAlign_ == TextHAlignment::Center)
+            x = std::floor((w - lineWidths_[i]) / 2);
+        else if (hAlign_ == TextHAlignment::Right)
+            x = w - lineWidths_[i];
+        left = std::min(left, x + measure(f, line.substr(0, first)));
+        right = std::max(right, x + measure(f, line.substr(0, last + 1)));
+    }
+    if (right <= left) return Rect(0, 0, 0, 0);
+    float top = 0; // below the box's top edge
+    if (vAlign_ == TextVAlignment::Center)
+        top = std::floor((h - textSize_.height) / 2);
+    else if (vAlign_ == TextVAlignment::Bottom)
+        top = h - textSize_.height;
+    return Rect(left, h - top - textSize_.height, right - left, textSize_.height);
 }
 
 } // namespace engine

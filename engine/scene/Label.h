@@ -55,6 +55,10 @@ public:
 
     // The laid-out lines (after wrapping), as they are drawn.
     const std::vector<std::string>& getLines() const { return lines_; }
+    // The rectangle the lines' visible characters take in the node's space (y up), placed by the alignment
+    // (blanks at a line's ends leave no ink); it may reach out of the content box, whose edges cut what lies
+    // beyond them. Empty for a label without visible characters.
+    Rect inkRect() const;
     // The rendered text, rebuilt here when something changed since the last call; null for no text.
     Texture2D* getTexture();
 

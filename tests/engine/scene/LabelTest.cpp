@@ -219,6 +219,32 @@ TEST_F(LabelTest, HugeTextsAreCutToWhatALabelMayHoldAndDraw) {
     }
 }
 
+// The scene dump's ink rectangle (y up) holds every drawn pixel, and reaches past a box too small for the lines.
+TEST_F(LabelTest, InkRectHoldsTheDrawnLinesAndShowsTheBoxCuttingThem) {
+    const std::pair<TextHAlignment, TextVAlignment> placements[] = {
+        {TextHAlignment::Left, TextVAlignment::Top},
+        {TextHAlignment::Right, TextVAlignment::Bottom},
+        {TextHAlignment::Center, TextVAlignment::Center},
+    };
+    for (const auto& [h, v] : placements) {
+        Label* label = Label::createWithTTF("Wide words\nand more", kFont, kSize, Size(300, 150), h, v);
+        const engine::Rect rect = label->inkRect();
+        const InkBounds ink = inkOf(label->getTexture());
+        ASSERT_GE(ink.maxX, 0);
+        EXPECT_GE(ink.minX, rect.origin.x - 1);
+        EXPECT_LE(ink.maxX, rect.origin.x + rect.size.width + 1);
+        EXPECT_GE(150 - ink.maxY, rect.origin.y - 1) << "bottom";
+        EXPECT_LE(150 - ink.minY, rect.origin.y + rect.size.height + 1) << "top";
+    }
+    Label* spaced = Label::createWithTTF("  : 5", kFont, kSize);
+    EXPECT_NEAR(spaced->inkRect().origin.x, textWidth("  "), 1) << "leading blanks leave no ink";
+    EXPECT_NEAR(spaced->inkRect().size.width, textWidth("  : 5") - textWidth("  "), 1);
+    Label* cramped = Label::createWithTTF("one\ntwo\nthree", kFont, kSize, Size(200, 30));
+    const engine::Rect rect = cramped->inkRect();
+    EXPECT_LT(rect.origin.y, 0) << "the lines run below the box";
+    EXPECT_NE(engine::SceneDump::nodeToJson(*cramped).find("\"inkRect\": ["), std::string::npos);
+}
+
 TEST_F(LabelTest, TextureIsRebuiltOnlyWhenTheLookChanges) {
     Label* label = Label::createWithTTF("100", kFont, kSize);
     // Held so a new texture cannot reuse the old one's address.

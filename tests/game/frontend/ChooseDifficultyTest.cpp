@@ -235,5 +235,50 @@ TEST_F(ChooseDifficultyTest, ALevelWithoutDescriptionStillOffersItsBattle) {
     EXPECT_NE(dynamic_cast<engine::TransitionScene*>(running()), nullptr);
 }
 
+// The box round a node's content on the screen.
+engine::Rect screenBox(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
+        const Vec2 p = node->convertToWorldSpace(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The layout check visits two briefings; the texts of every level and mode fit, on both design widths: the
+// title ends before the back button, and each mode's heading and description stay above the reward and within
+// the screen.
+TEST_F(ChooseDifficultyTest, EveryLevelsTextsFitTheirPlaces) {
+    for (int i = 0; i < 30; ++i) {
+        const float width = i < 15 ? 1200.0f : 960.0f;
+        const int level = i % 15;
+        SCOPED_TRACE("level " + std::to_string(level) + " on a screen " + std::to_string(int(width)) + " wide");
+        engine::RenderView* view = engine::RenderView::createWithRect("test", engine::Rect(0, 0, width, 640));
+        view->setDesignResolutionSize(width, 640, engine::ResolutionPolicy::ShowAll);
+        engine::Director::getInstance()->setRenderView(view);
+        ASSERT_NE(openBriefing(level), nullptr);
+        auto* title = dynamic_cast<engine::Label*>(engine::SceneDump::findByName(briefing, "title"));
+        engine::Node* back = engine::SceneDump::findByName(briefing, "backItem");
+        engine::Label* reward = nullptr;
+        for (engine::Node* child : briefing->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == "Reward : ") reward = label;
+        ASSERT_TRUE(title && back && reward);
+        EXPECT_LT(screenBox(title).getMaxX(), screenBox(back).getMinX());
+        for (int m = 0; m < 3; ++m) {
+            m == 0 ? briefing->starMenuCallback1(nullptr)
+                   : m == 1 ? briefing->starMenuCallback2(nullptr) : briefing->starMenuCallback3(nullptr);
+            const engine::Rect text = screenBox(briefing->getModeTextLabel());
+            EXPECT_GT(text.getMinY(), screenBox(reward).getMaxY()) << "mode " << m;
+            EXPECT_LT(text.getMaxX(), width) << "mode " << m;
+            EXPECT_LT(screenBox(briefing->getModeTitleLabel()).getMaxX(), width) << "mode " << m;
+        }
+        engine::Director::getInstance()->setRenderView(nullptr);
+    }
+}
+
 } // namespace
 } // namespace frontend_test

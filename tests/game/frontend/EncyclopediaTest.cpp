@@ -92,6 +92,21 @@ TEST_F(EncyclopediaTest, TheTipsBookStepsThroughThirtyTipsBetweenItsEnds) {
               "ADJUST THE RALLY POINT OF SOLDIERS TO CREATE BETTER STRATEGIES");
 }
 
+// On its first page a book's back arrow cannot be used and its forward arrow can: the tips book shows them as
+// the enemy pages do.
+TEST_F(EncyclopediaTest, TheTipsArrowsLookLikeTheEnemyPagesArrows) {
+    runEmptyScene();
+    auto* tips = static_cast<EncyclopaediaTips*>(push(EncyclopaediaTips::createScene(), "EncyclopaediaTips"));
+    ASSERT_NE(tips, nullptr);
+    const std::string tipsPrev = tips->getPrevButton()->getShownImage()->getFrameName();
+    const std::string tipsNext = tips->getNextButton()->getShownImage()->getFrameName();
+    auto* book = static_cast<Enemy*>(push(Enemy::createScene(), "Enemy"));
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(tipsPrev, book->getPrevButton()->getShownImage()->getFrameName());
+    EXPECT_EQ(tipsNext, book->getNextButton()->getShownImage()->getFrameName());
+    EXPECT_NE(tipsPrev, tipsNext);
+}
+
 TEST_F(EncyclopediaTest, TheEnemyPagesShowTheShippedFileOverTwoPages) {
     runEmptyScene();
     auto* book = static_cast<Enemy*>(push(Enemy::createScene(), "Enemy"));

@@ -1,6 +1,7 @@
 // The HUD's spells and backpack on a running battle: recharge timings, arming and casting through the
 // touch layer (meteors anywhere, reinforcements only on the road), the six items with their counts in the
 // settings store, throws paid when thrown, and no control at work while the game is paused.
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "projectiles/FireBall.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
+#include "tools/assetgen/Manifest.h"
 
 namespace battle_test {
 namespace {
@@ -316,6 +318,45 @@ TEST_F(SpellsAndBackpackTest, LivesAndGoldItemsWithTheirSounds) {
     EXPECT_EQ(audio->playCount("sound/inapp_cash.wav"), 1);
     step();
     EXPECT_EQ(hud->getGoldLabel()->getString(), std::to_string(gold + 500));
+}
+
+// The item a backpack picture shows, as the art manifest names it ("" when the frame names none).
+std::string itemPictured(const assetgen::Manifest& manifest, const std::string& frame) {
+    for (const auto& sheet : manifest.sheets())
+        for (const auto& group : sheet.groups)
+            for (const auto& name : group.names())
+                if (name == frame) return group.look.get("item");
+    return "";
+}
+
+// Each of the six icons, tapped, does what its picture shows; the six pictures show the six items.
+TEST_F(SpellsAndBackpackTest, EachItemDoesWhatItsPictureShows) {
+    assetgen::Manifest manifest;
+    std::string error;
+    ASSERT_TRUE(manifest.load(std::string(OSTRAKAL_SOURCE_DIR) + "/assets/manifest/manifest.txt", &error)) << error;
+    for (int index = 0; index < PlayerStateMenu::kItemCount; ++index)
+        seedItem(index, 1);
+    start();
+    GameManager* gm = GameManager::getInstance();
+    TouchLayer* layer = map->getTouchLayer();
+    std::set<std::string> seen;
+    for (int index = 0; index < PlayerStateMenu::kItemCount; ++index) {
+        const std::string picture = itemPictured(manifest, hud->getBackpackItem(index)->getFrameName());
+        SCOPED_TRACE("icon " + std::to_string(index) + " shows \"" + picture + "\"");
+        seen.insert(picture);
+        BaseMonster* monster = addMonster(Vec2(300 + 60 * index, 300));
+        const int lives = gm->getLife(), gold = gm->getGold();
+        useItem(index);
+        EXPECT_EQ(gm->getLife() - lives, picture == "HEART GLASS" ? 5 : 0);
+        EXPECT_EQ(gm->getGold() - gold, picture == "GOLDS" ? 500 : 0);
+        EXPECT_EQ(monster->getState() == kStateHeld, picture == "ICE ROD");
+        EXPECT_EQ(layer->isArmed(TouchMode::SphereBomb), picture == "SPHERE BOMB");
+        EXPECT_EQ(layer->isArmed(TouchMode::IceBomb), picture == "ICE BOMB");
+        layer->removeAllListener();
+        stepSeconds(1.6f); // the bomb falls 1.5 s after the tap
+        EXPECT_EQ(monster->getState() == kStateDead, picture == "NUCLEAR BOMB");
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"NUCLEAR BOMB", "ICE ROD", "SPHERE BOMB", "ICE BOMB", "HEART GLASS", "GOLDS"}));
 }
 
 TEST_F(SpellsAndBackpackTest, AnEmptyOrDamagedCountUsesNothingAndNeverGoesBelowZero) {

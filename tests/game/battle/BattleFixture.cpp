@@ -78,7 +78,7 @@ LevelData makeLevelData(int waveCount, const std::vector<std::vector<int>>& grou
 }
 
 void BattleTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");
@@ -86,16 +86,14 @@ void BattleTest::SetUp() {
     // The test monsters' body, life bar and splat.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("enemies_desert_3-hd.plist");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_spritesheet_16_a_2-hd.plist");
-    GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
 }
 
 void BattleTest::TearDown() {
     TestMap::heroesExist = false;
     engine::Director::getInstance()->reset();
-    GameManager::getInstance()->reset();
     engine::FileUtils::getInstance()->setAssetRoot(savedRoot_);
-    EngineTest::TearDown();
+    GameTest::TearDown();
 }
 
 TestMap* BattleTest::startBattle(LevelData data, int difficulty, std::vector<engine::Vec2> flags,

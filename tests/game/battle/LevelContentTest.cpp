@@ -24,7 +24,7 @@
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/Terrain.h"
 
 namespace {
@@ -39,20 +39,18 @@ std::vector<int> numbers(const char* text) {
     return out;
 }
 
-class LevelContentTest : public testing_support::EngineTest {
+class LevelContentTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
         for (const char* sheet : {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist"})
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        GameManager::getInstance()->reset();
         GameManager::getInstance()->setInstance(1);
     }
     void TearDown() override {
         GameManager::getInstance()->clearBattleState();
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     BaseMap* start(int level, int mode = 0) {

@@ -11,20 +11,12 @@
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
 #include "tests/game/monsters/StandingMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class GameManagerTest : public testing_support::EngineTest {
+class GameManagerTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameManager::getInstance()->reset();
-    }
-    void TearDown() override {
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
-    }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
     std::vector<std::string> formats(const GameManager& g) {

@@ -9,13 +9,13 @@
 #include "engine/store/UserDefault.h"
 #include "frame/AudioManager.h"
 #include "frame/SoundManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
 using engine::RecordingAudioEngine;
 
-class SoundTest : public testing_support::EngineTest {
+class SoundTest : public testing_support::GameTest {
 protected:
     void setSwitch(const char* key, int value) { engine::UserDefault::getInstance()->setIntegerForKey(key, value); }
 };

@@ -15,7 +15,7 @@
 #include "monsters/MonsterHost.h"
 #include "monsters/Raider.h"
 #include "monsters/Thug.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 using engine::Vec2;
 
@@ -34,23 +34,18 @@ public:
     std::vector<BaseMonster*> shown;
 };
 
-class BaseMonsterTest : public testing_support::EngineTest {
+class BaseMonsterTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto* frames = engine::SpriteFrameCache::getInstance();
         frames->addSpriteFramesWithFile("enemies_desert_3-hd.plist");
         frames->addSpriteFramesWithFile("enemies_desert-hd.plist");
         frames->addSpriteFramesWithFile("common_spritesheet_16_a_2-hd.plist");
-        game()->reset();
         game()->setFunds(game()->getGold(), 20);
         engine::Scene* scene = runEmptyScene();
         map = TestMap::create();
         scene->addChild(map);
-    }
-    void TearDown() override {
-        game()->reset();
-        EngineTest::TearDown();
     }
 
     static GameManager* game() { return GameManager::getInstance(); }

@@ -10,12 +10,12 @@
 #include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
 #include "monsters/BaseMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
-class MonsterMapTest : public testing_support::EngineTest {
+class MonsterMapTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto* frames = engine::SpriteFrameCache::getInstance();
         for (const char* sheet :
              {"enemies_desert_3-hd.plist", "enemies_desert-hd.plist", "common_spritesheet_16_a_2-hd.plist",
@@ -26,15 +26,10 @@ protected:
         animations->init_desert();
         animations->init_BossEfreeti();
         animations->init_BossCanibal();
-        game()->reset();
         game()->setFunds(0, 20);
         engine::Scene* scene = runEmptyScene();
         map = engine::Node::create();
         scene->addChild(map);
-    }
-    void TearDown() override {
-        game()->reset();
-        EngineTest::TearDown();
     }
 
     static GameManager* game() { return GameManager::getInstance(); }

@@ -26,11 +26,10 @@ constexpr const char* kSheets[] = {"towers-hd.plist",
 }
 
 void TowerTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
     GameManager::getInstance()->setFunds(1000, GameManager::getInstance()->getLife());
     engine::Scene* scene = runEmptyScene();
@@ -50,8 +49,7 @@ bool FakeTowerHost::addPanel(engine::Node* panel) {
 
 void TowerTest::TearDown() {
     GameManager::getInstance()->clearBattleState();
-    GameManager::getInstance()->reset();
-    EngineTest::TearDown();
+    GameTest::TearDown();
 }
 
 murn::Terrain* TowerTest::addSpot(int tag, engine::Vec2 at) {

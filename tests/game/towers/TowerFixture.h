@@ -8,7 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "monsters/BaseMonster.h"
 #include "tests/game/monsters/StandingMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/BaseTower.h"
 #include "towers/Terrain.h"
 #include "towers/TowerHost.h"
@@ -33,7 +33,7 @@ public:
     int removedInfo = 0;
 };
 
-class TowerTest : public testing_support::EngineTest {
+class TowerTest : public testing_support::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -23,6 +23,9 @@
 #include "hud/Victory.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "monsters/MonsterList.h"
+#include "towers/BaseTower.h"
+#include "units/BaseHero.h"
 #include "units/Dravick.h"
 #include "units/Feyrand.h"
 #include "units/Kestrun.h"
@@ -73,7 +76,7 @@ engine::UserDefault* settings() {
 
 } // namespace
 
-BaseMap::BaseMap() = default;
+BaseMap::BaseMap() : monsterList(MonsterList::create()) {}
 
 BaseMap::~BaseMap() = default;
 
@@ -128,8 +131,6 @@ bool BaseMap::setUpLevel(const LevelMapRow& setUp, int difficulty) {
     setLevel(setUp.levelNumber);
     battleDifficulty = difficulty;
     if (!initMap()) return false;
-    // A level without a hero leaves none from an earlier battle for the HUD to act on.
-    GameManager::getInstance()->setCreatedHero(nullptr);
     if (setUp.hasHero) initHero(Vec2(setUp.heroHome.x, setUp.heroHome.y));
     defendFlag->setPosition(Vec2(setUp.exitMarker.x, setUp.exitMarker.y));
 
@@ -231,10 +232,7 @@ void BaseMap::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     if (battleStarted) return;
     battleStarted = true;
-    GameManager* gm = GameManager::getInstance();
-    // Monsters the previous battle appended while its exit ran would haunt this one for ever.
-    gm->eraseAll();
-    gm->setFunds(startGold, startLife);
+    GameManager::getInstance()->setFunds(startGold, startLife);
     if (PlayerStateMenu* hud = playerStateMenu.get()) {
         hud->setGold(startGold);
         hud->setLife(startLife);
@@ -247,16 +245,15 @@ void BaseMap::onEnterTransitionDidFinish() {
 
 void BaseMap::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
-    GameManager* gm = GameManager::getInstance();
-    gm->eraseAll();
-    // The next battle may already have placed its own hero; only this battle's hero is forgotten.
-    if (gm->getCreatedHero() && gm->getCreatedHero() == hero.get()) gm->setCreatedHero(nullptr);
+    // What the battle holds lets go of its monsters and towers as it leaves.
+    if (monsterList) monsterList->clear();
+    mageTowers.clear();
     unscheduleAllCallbacks();
 }
 
 void BaseMap::update(float dt) {
     updateGoldAndLife();
-    if (waveRunning && allWavesSpawned && GameManager::getInstance()->monsters.empty()) {
+    if (waveRunning && allWavesSpawned && monsterList->empty()) {
         waveRunning = false;
         allWavesSpawned = false;
         victory();
@@ -356,7 +353,6 @@ void BaseMap::addMonsters(float) {
     const int groups = groupsInCurrentWave();
     if (groupIndex < groups) {
         const WaveGroup& group = waves[static_cast<size_t>(currentWave)][static_cast<size_t>(groupIndex)];
-        GameManager* gm = GameManager::getInstance();
         for (const GroupMonster& entry : group) {
             // The level files were checked when they were read: every entry names a path that can be walked.
             // Only a table that did not come from them can name none.
@@ -365,7 +361,7 @@ void BaseMap::addMonsters(float) {
             BaseMonster* monster = createMonster(entry, *points);
             if (!monster) continue;
             addChild(monster, monster->getLocalZOrder());
-            gm->monsters.pushBack(monster);
+            monsterList->add(monster);
             ++monstersSpawned;
         }
         ++groupIndex;
@@ -462,6 +458,33 @@ engine::Node* BaseMap::getRoadMask() const {
     return roadSprite;
 }
 
+BaseHero* BaseMap::getBattleHero() const {
+    return dynamic_cast<BaseHero*>(hero.get());
+}
+
+void BaseMap::blastAllMonsters() {
+    // A copy: each blast takes its monster off the list.
+    for (BaseMonster* monster : monsterList->snapshot())
+        monster->explosion();
+}
+
+void BaseMap::freezeAllMonsters() {
+    for (BaseMonster* monster : monsterList->snapshot())
+        monster->frozen();
+}
+
+void BaseMap::addMageTower(BaseTower* tower) {
+    mageTowers.pushBack(tower);
+}
+
+void BaseMap::removeMageTower(BaseTower* tower) {
+    mageTowers.eraseObject(tower);
+}
+
+int BaseMap::mageTowerCount() const {
+    return static_cast<int>(mageTowers.size());
+}
+
 // --- hero ---
 
 void BaseMap::initHero(Vec2 home) {
@@ -473,7 +496,6 @@ void BaseMap::initHero(Vec2 home) {
     if (!made) return;
     if (row->spawnLog) ELOG("%s", row->spawnLog);
     hero = made;
-    GameManager::getInstance()->setCreatedHero(made);
     addChild(made, kHeroZ);
 }
 

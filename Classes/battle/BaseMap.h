@@ -10,6 +10,7 @@
 
 #include "battle/TouchLayerHost.h"
 #include "engine/base/Autorelease.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
@@ -17,6 +18,7 @@
 #include "monsters/MonsterHost.h"
 #include "towers/TowerHost.h"
 #include "units/HeroHost.h"
+#include "units/SoldierHost.h"
 
 namespace engine {
 class Event;
@@ -24,6 +26,8 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+class BaseTower;
+class MonsterList;
 class PlayerStateMenu;
 class TouchLayer;
 class WaveFlag;
@@ -34,7 +38,8 @@ class BaseMap : public engine::Layer,
                 public TowerHost,
                 public TouchLayerHost,
                 public HudHost,
-                public HeroHost {
+                public HeroHost,
+                public SoldierHost {
 public:
     // Z orders of the map's own children.
     static constexpr int kMapImageZ = 0;
@@ -99,6 +104,18 @@ public:
     void armTouchMode(TouchMode mode) override;
     void touchModeUsed(TouchMode mode) override;
     engine::Node* getRoadMask() const override;
+    BaseHero* getBattleHero() const override;
+    void blastAllMonsters() override;
+    void freezeAllMonsters() override;
+    // The battle's own state, which its monsters, towers, soldiers, hero and spells reach through their hosts:
+    // the live monsters and the mage-line towers standing.
+    MonsterList* liveMonsters() const override { return monsterList.get(); }
+    void addMageTower(BaseTower* tower) override;
+    void removeMageTower(BaseTower* tower) override;
+    int mageTowerCount() const override;
+    // A soldier dropped on the road stands on the map itself: its points are map points.
+    engine::Vec2 soldierPointToMap(engine::Vec2 local) const override { return local; }
+    engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override { return mapPoint; }
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -168,6 +185,8 @@ protected:
     RouteTable paths;
     engine::Size winSize;
     engine::RefVector<WaveFlag> waveFlags;
+    engine::RefPtr<MonsterList> monsterList;
+    engine::RefVector<BaseTower> mageTowers;
     engine::WeakPtr<engine::Node> hero;
     // The clocks start once, when the battle scene's entry has finished.
     bool battleStarted = false;

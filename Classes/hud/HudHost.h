@@ -3,6 +3,8 @@
 // the battle map implements it. The HUD holds it weakly, so it reads as null once the battle is gone.
 #include "hud/TouchMode.h"
 
+class BaseHero;
+
 class HudHost {
 public:
     virtual ~HudHost() = default;
@@ -14,4 +16,9 @@ public:
     virtual void disarmTouchModes() = 0;
     // Arms one spell or throw: the next touch on the map casts or throws it.
     virtual void armTouchMode(TouchMode mode) = 0;
+    // The hero this battle placed; null in a level without one, or once it is gone.
+    virtual BaseHero* getBattleHero() const = 0;
+    // The backpack's items that strike the whole battle: every live monster blasted, or every one frozen.
+    virtual void blastAllMonsters() = 0;
+    virtual void freezeAllMonsters() = 0;
 };

@@ -9,7 +9,6 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefVector.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -237,7 +236,7 @@ void PlayerStateMenu::onEnterTransitionDidFinish() {
     pauseButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(0, -kSlide)));
     if (heroPortrait) heroPortrait->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSlide, 0)));
     // A battle that placed no hero (a level without one) shows no hero controls.
-    if (heroPortrait && !dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero())) {
+    if (heroPortrait && !battleHero()) {
         heroPortrait->setVisible(false);
         heroSkillButton->setVisible(false);
         heroSkillTimer->setVisible(false);
@@ -596,9 +595,7 @@ void PlayerStateMenu::shopSkill(int index) {
 }
 
 void PlayerStateMenu::clearMonsters() {
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
-    for (BaseMonster* monster : monsters)
-        if (monster) monster->explosion();
+    if (HudHost* battle = host.get()) battle->blastAllMonsters();
 }
 
 void PlayerStateMenu::removeFrostFrame() {
@@ -633,9 +630,7 @@ void PlayerStateMenu::frozenMonsters() {
         addChild(corner, 0, tag++);
     }
     frozenOverlayShown = true;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
-    for (BaseMonster* monster : monsters)
-        if (monster) monster->frozen();
+    if (HudHost* battle = host.get()) battle->freezeAllMonsters();
     scheduleOnce(&PlayerStateMenu::reFrozenMonsters, BaseMonster::kFreezeTime);
 }
 
@@ -645,12 +640,10 @@ void PlayerStateMenu::reFrozenMonsters(float) {
 
 // --- hero ---
 
-namespace {
-// The battle's hero, or null when the running battle placed none.
-BaseHero* battleHero() {
-    return dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero());
+BaseHero* PlayerStateMenu::battleHero() const {
+    HudHost* battle = host.get();
+    return battle ? battle->getBattleHero() : nullptr;
 }
-} // namespace
 
 void PlayerStateMenu::addHeroListeners() {
     if (!heroPortrait) return;
@@ -732,7 +725,6 @@ void PlayerStateMenu::setHeroDisactive() {
 }
 
 void PlayerStateMenu::initSkill() {
-    skillHero = GameManager::getInstance()->getCreatedHero();
     BaseHero* hero = battleHero();
     // No hero, or one that cannot cast now (dead, or casting): the skill stays ready.
     if (!hero || !hero->skill()) return;

@@ -16,6 +16,7 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
+class BaseHero;
 class BaseMonster;
 class GameOption;
 class HudHost;
@@ -152,6 +153,8 @@ public:
     // The battle the HUD is bound to; not owning, null once the battle is gone.
     void bindHost(HudHost* battle);
     HudHost* getHost() const { return host.get(); }
+    // The hero of the bound battle, or null when it placed none.
+    BaseHero* battleHero() const;
     // The hero skill button, made with the HUD and kept by it until a hero brings it on screen.
     engine::Sprite* getHeroSkillButton() const { return heroSkillButton.get(); }
 
@@ -199,7 +202,6 @@ protected:
     std::string heroInactiveFrame;
     std::string heroSkillName;
     std::string chosenHeroName;
-    engine::WeakPtr<engine::Node> skillHero;
     bool stoneReady = false;
     bool paratrooperReady = false;
     bool heroSkillReady = false;

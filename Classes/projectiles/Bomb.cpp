@@ -73,7 +73,7 @@ void Bomb::blast(BaseMonster* monster) {
 
 void Bomb::removeBullet() {
     impact::vibrate();
-    for (const auto& monster : impact::monstersWithin(mapPosition(), kBlastRadius))
+    for (const auto& monster : impact::monstersWithin(getTargets(), mapPosition(), kBlastRadius))
         blast(monster.get());
     if (!sprite) {
         removeFromParentAndCleanup(true);

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "engine/base/Autorelease.h"
-#include "frame/GameManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
 #include "units/Skeleton.h"
@@ -18,7 +17,7 @@ bool NecrBolt::init() {
 
 int NecrBolt::raisedDamage() const {
     if (!star_upgrades::bought(kBrillianceRow, star_upgrades::kMages)) return MageBolt::raisedDamage();
-    const int towers = static_cast<int>(GameManager::getInstance()->mageTowers.size());
+    const int towers = mageTowerCount ? mageTowerCount() : 0;
     return maxForce + kEldritchBonus + (towers >= 2 ? kBrilliancePerTower * towers : 0);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
@@ -50,7 +49,7 @@ void Twister::attackMon() {
 void Twister::checkNearestMonster() {
     const engine::Node* spot = getParent();
     const engine::Vec2 origin = spot ? spot->getPosition() : engine::Vec2();
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     int best = kFollowReach;
     BaseMonster* found = nullptr;
     for (BaseMonster* monster : monsters) {
@@ -77,7 +76,7 @@ void Twister::move(float) {
 
 void Twister::hitMon(float) {
     const engine::Rect box = hitRect();
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->getAttackByTower() || !monster->isAlive()) continue;
         if (!monster->body->getBoundingBox().intersectsRect(box)) continue;

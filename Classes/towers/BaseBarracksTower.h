@@ -35,6 +35,7 @@ public:
 
     engine::Vec2 soldierPointToMap(engine::Vec2 local) const override;
     engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override;
+    MonsterList* liveMonsters() const override { return BaseTower::liveMonsters(); }
 
     // The ground picture, also used by the mechs tower.
     void addTerrain();

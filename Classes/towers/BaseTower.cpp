@@ -5,6 +5,7 @@
 #include "engine/base/RefVector.h"
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 #include "towers/PictureTap.h"
 #include "towers/SimplePanleLayer.h"
 #include "towers/Terrain.h"
@@ -28,7 +29,7 @@ void BaseTower::setMyTerrain(murn::Terrain* spot) {
 
 void BaseTower::checkNearestMonster() {
     // A copy: hits and deaths during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     const engine::Node* spot = getParent();
     BaseMonster* target = nullptr;
     float best = scope;
@@ -78,6 +79,11 @@ TowerHost* BaseTower::getHost() const {
     return TowerHost::of(spot ? static_cast<const engine::Node*>(spot) : getParent());
 }
 
+MonsterList* BaseTower::liveMonsters() const {
+    TowerHost* battle = getHost();
+    return battle ? battle->liveMonsters() : nullptr;
+}
+
 bool BaseTower::attachPanel(TowerRingPanel* panel) {
     murn::Terrain* spot = getMyTerrain();
     TowerHost* battle = getHost();
@@ -89,7 +95,6 @@ bool BaseTower::attachPanel(TowerRingPanel* panel) {
 }
 
 void BaseTower::sellTower() {
-    if (tower_catalogue::isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
     if (murn::Terrain* spot = getMyTerrain()) spot->getTerrainImage()->setVisible(true);
     removeTower();
 }
@@ -97,8 +102,6 @@ void BaseTower::sellTower() {
 void BaseTower::removeTower() {
     if (TowerHost* battle = getHost()) battle->removeTowerInfo();
     if (murn::Terrain* spot = getMyTerrain()) spot->smokeEffect();
-    // A replaced mage tower leaves the list too, so the list only ever counts towers on the map.
-    if (tower_catalogue::isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
     unscheduleAllCallbacks();
     removeAllChildren();
     removeFromParentAndCleanup(true);

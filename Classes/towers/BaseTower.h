@@ -10,6 +10,7 @@
 #include "towers/TowerType.h"
 
 class BaseMonster;
+class MonsterList;
 class TowerHost;
 class TowerRingPanel;
 
@@ -92,6 +93,8 @@ protected:
     bool replaceBy(int type);
     // The battle the tower stands in: the host of its spot; null outside a battle.
     TowerHost* getHost() const;
+    // That battle's live monsters, which the tower aims at and hands on to its shots; null outside a battle.
+    MonsterList* liveMonsters() const;
     // Tags, places and adds `panel` on the touch layer as this tower's panel; false when there is nowhere
     // to put it.
     bool attachPanel(TowerRingPanel* panel);

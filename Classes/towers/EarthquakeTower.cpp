@@ -9,11 +9,11 @@
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/Drill.h"
 #include "projectiles/EarthquakeSmoke.h"
 #include "projectiles/Impact.h"
@@ -118,7 +118,7 @@ void EarthquakeTower::sendDrill() {
     engine::Node* spot = getParent();
     engine::Node* map = spot ? spot->getParent() : nullptr;
     if (!map) return;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     bool anyTarget = false;
     for (const BaseMonster* monster : monsters)
         if (monster->getCurrHp() > 0 && monster->getAttackByTower()) {
@@ -128,6 +128,7 @@ void EarthquakeTower::sendDrill() {
     if (!anyTarget) return;
     engine::RefPtr<Drill> drill(Drill::create());
     if (!drill) return;
+    drill->setTargets(liveMonsters());
     SoundManager::playEarthquakeDrillin();
     map->addChild(drill.get());
     lightsSprite->stopAllActions();
@@ -142,7 +143,7 @@ void EarthquakeTower::sendDrill() {
 void EarthquakeTower::attackMonsters(int damage) {
     const engine::Node* spot = getParent();
     if (!spot) return;
-    for (const auto& monster : impact::monstersWithin(spot->getPosition(), kQuakeRadius)) {
+    for (const auto& monster : impact::monstersWithin(liveMonsters(), spot->getPosition(), kQuakeRadius)) {
         if (!monster->isAlive()) continue;
         monster->slowRunSpeed(kSlowSeconds, kSlowAmount);
         Hit hit;

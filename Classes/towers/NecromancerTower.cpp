@@ -17,6 +17,7 @@
 #include "projectiles/Impact.h"
 #include "projectiles/NecrBolt.h"
 #include "towers/SimplePanleLayerWithFlag.h"
+#include "towers/TowerHost.h"
 #include "units/DeathKnight.h"
 
 namespace {
@@ -50,7 +51,14 @@ bool NecromancerTower::init() {
 }
 
 Bullet* NecromancerTower::MageTowerBullet() {
-    return placeBolt(NecrBolt::create(), force);
+    NecrBolt* bolt = NecrBolt::create();
+    if (!bolt) return nullptr;
+    // Counted when it strikes: the bolt may land after this tower has gone.
+    bolt->setMageTowerCount([battle = engine::WeakPtr<TowerHost>(getHost())] {
+        const TowerHost* host = battle.get();
+        return host ? host->mageTowerCount() : 0;
+    });
+    return placeBolt(bolt, force);
 }
 
 void NecromancerTower::shoot(float) {

@@ -28,6 +28,7 @@ public:
 
     engine::Vec2 soldierPointToMap(engine::Vec2 local) const override;
     engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override;
+    MonsterList* liveMonsters() const override { return BaseTower::liveMonsters(); }
 
     DeathKnight* getDeathKnight() const { return deathKnight.get(); }
     engine::Sprite* getGlowSprite() const { return glowSprite; }

@@ -23,6 +23,11 @@ const char* Terrain::frameForStyle(int style) {
     return style >= 1 && style <= 3 ? kStyleFrames[style - 1] : kStyleFrames[0];
 }
 
+MonsterList* Terrain::liveMonsters() const {
+    TowerHost* battle = TowerHost::of(this);
+    return battle ? battle->liveMonsters() : nullptr;
+}
+
 Terrain* Terrain::createTerrain(int style) {
     return engine::autoreleased(new (std::nothrow) Terrain(), &Terrain::initWithStyle, style);
 }

@@ -12,10 +12,10 @@
 #include "engine/base/RefVector.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scheduler/Scheduler.h"
-#include "frame/GameManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "units/SoldierHost.h"
 #include "units/SoldierStats.h"
 
@@ -46,6 +46,11 @@ bool BaseSoldier::init() {
 Vec2 BaseSoldier::mapPosition() const {
     if (auto* host = dynamic_cast<const SoldierHost*>(getParent())) return host->soldierPointToMap(getPosition());
     return getPosition();
+}
+
+MonsterList* BaseSoldier::liveMonsters() const {
+    auto* host = dynamic_cast<const SoldierHost*>(getParent());
+    return host ? host->liveMonsters() : nullptr;
 }
 
 // --- walking ---
@@ -97,7 +102,7 @@ void BaseSoldier::checkNearestMonster() {
     releaseMonster();
     const Vec2 at = mapPosition();
     // A copy: deaths and spawns during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->getAttackBySoldier() || monster->getIsAttacking()) continue;
         const float distance = at.distance(monster->body->getPosition());

@@ -32,8 +32,6 @@ string(REGEX MATCHALL "[a-z]+" order "${orderText}")
 
 # Includes against the order that are still being taken out; no other may join them.
 set(known_back_edges
-    "Classes/frame/GameManager.cpp:monsters/BaseMonster.h"
-    "Classes/frame/GameManager.cpp:towers/BaseTower.h"
     "Classes/projectiles/NecrBolt.cpp:units/Skeleton.h"
     "Classes/hud/BattleExits.cpp:frontend/GameView.h")
 

@@ -4,6 +4,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
 #include "frame/GameManager.h"
+#include "monsters/MonsterList.h"
 #include "monsters/MonsterRoster.h"
 #include "tests/game/monsters/StandingMonster.h"
 
@@ -128,11 +129,11 @@ void BattleTest::tapFlag(size_t index) {
 }
 
 void BattleTest::killAll() {
-    GameManager::getInstance()->monsters.clear();
+    map->liveMonsters()->clear();
 }
 
 size_t BattleTest::liveMonsters() const {
-    return GameManager::getInstance()->monsters.size();
+    return map->liveMonsters()->size();
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "monsters/MonsterList.h"
 #include "tests/game/support/GameTest.h"
 #include "towers/Terrain.h"
 
@@ -47,10 +48,6 @@ protected:
         for (const char* sheet : {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist"})
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
         GameManager::getInstance()->setInstance(1);
-    }
-    void TearDown() override {
-        GameManager::getInstance()->clearBattleState();
-        GameTest::TearDown();
     }
 
     BaseMap* start(int level, int mode = 0) {
@@ -113,7 +110,7 @@ protected:
     }
     std::set<engine::Node*> liveMonsters() const {
         std::set<engine::Node*> out;
-        for (engine::Node* m : GameManager::getInstance()->monsters)
+        for (engine::Node* m : map->liveMonsters()->members())
             out.insert(m);
         return out;
     }
@@ -131,7 +128,7 @@ protected:
         for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
             keepLives();
             step();
-            for (engine::Node* m : GameManager::getInstance()->monsters)
+            for (engine::Node* m : map->liveMonsters()->members())
                 if (!spawnedBefore.count(m)) return static_cast<float>(frame) * kDt;
         }
         return -1;

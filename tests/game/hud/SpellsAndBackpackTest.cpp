@@ -17,6 +17,7 @@
 #include "frame/HitDetectHelper.h"
 #include "frame/MyAnimation.h"
 #include "frame/StarUpgrades.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/FireBall.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
@@ -48,7 +49,7 @@ protected:
     BaseMonster* addMonster(Vec2 at, float hp = 100) {
         auto* monster = monster_testing::StandingMonster::make(at, hp, 0);
         map->addChild(monster);
-        GameManager::getInstance()->monsters.pushBack(monster);
+        map->liveMonsters()->add(monster);
         return monster;
     }
     void seedItem(int index, int count) {

@@ -128,10 +128,6 @@ protected:
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
         GameManager::getInstance()->setInstance(1);
     }
-    void TearDown() override {
-        GameManager::getInstance()->clearBattleState();
-        GameTest::TearDown();
-    }
     BaseMap* map() const { return findMapIn(engine::Director::getInstance()->getRunningScene()); }
     static BaseMap* findMapIn(engine::Node* node) {
         if (!node) return nullptr;

@@ -26,6 +26,7 @@ protected:
     // A bolt of `damage` on the spot, already over `m`.
     template <typename Bolt> void boltOn(BaseMonster* m, int damage) {
         Bolt* bolt = Bolt::create();
+        bolt->setTargets(live());
         spot->addChild(bolt);
         bolt->setPosition(m->body->getPosition() - kSpotAt - Vec2(5, 5));
         bolt->setMaxForce(damage);
@@ -58,7 +59,7 @@ TEST_F(NecromancerTowerTest, TheKnightKeepsItsPostIsHealedWhenIdleAndReplacedOnT
     ASSERT_TRUE(first->isDead());
     EXPECT_EQ(tower->getDeathKnight(), first);
     brute->removeFromParentAndCleanup(true);
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     stepSeconds(7.5f); // past 20 s
     ASSERT_NE(tower->getDeathKnight(), first);
     EXPECT_FALSE(tower->getDeathKnight()->isDead());
@@ -124,14 +125,17 @@ TEST_F(NecromancerTowerTest, ASkeletonFightsFromWhereItRoseAndIsGoneOnceItHasDie
 
 TEST_F(NecromancerTowerTest, TheBoltsBonusCountsEachLiveMageLineTowerOnce) {
     buyUpgrade(4, star_upgrades::kMages);
-    auto& mages = GameManager::getInstance()->mageTowers;
+    auto& mages = map->mageTowers;
     // One tower upgraded to the necromancer through every level counts once.
     place(SimpleMageTowerlvl1::create())->updateTower();
     ASSERT_TRUE(dynamic_cast<BaseTower*>(towerOn(spot))->updateTower());
     ASSERT_TRUE(dynamic_cast<BaseTower*>(towerOn(spot))->update1());
-    ASSERT_NE(dynamic_cast<NecromancerTower*>(towerOn(spot)), nullptr);
+    auto* necromancer = dynamic_cast<NecromancerTower*>(towerOn(spot));
+    ASSERT_NE(necromancer, nullptr);
     EXPECT_EQ(mages.size(), 1u);
-    NecrBolt* bolt = NecrBolt::create();
+    // The tower's own bolt counts the battle's mage towers when it strikes.
+    auto* bolt = dynamic_cast<NecrBolt*>(necromancer->MageTowerBullet());
+    ASSERT_NE(bolt, nullptr);
     bolt->setMaxForce(80);
     EXPECT_EQ(bolt->raisedDamage(), 80 + 13) << "alone: no count bonus";
     murn::Terrain* other = addSpot(3, kSpotAt + Vec2(300, 0));

@@ -47,11 +47,6 @@ bool FakeTowerHost::addPanel(engine::Node* panel) {
     return true;
 }
 
-void TowerTest::TearDown() {
-    GameManager::getInstance()->clearBattleState();
-    GameTest::TearDown();
-}
-
 murn::Terrain* TowerTest::addSpot(int tag, engine::Vec2 at) {
     murn::Terrain* spot = murn::Terrain::createTerrain(1);
     spot->setPosition(at);
@@ -61,10 +56,7 @@ murn::Terrain* TowerTest::addSpot(int tag, engine::Vec2 at) {
 }
 
 StandingMonster* TowerTest::addMonster(engine::Vec2 at, float hp, float armour) {
-    StandingMonster* monster = StandingMonster::make(at, hp, armour);
-    map->addChild(monster, 10);
-    GameManager::getInstance()->monsters.pushBack(monster);
-    return monster;
+    return map->add(StandingMonster::make(at, hp, armour), 10);
 }
 
 void TowerTest::openRing(murn::Terrain* spot) {

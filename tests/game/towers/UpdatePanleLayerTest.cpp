@@ -13,6 +13,7 @@
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
 #include "towers/SimpleArtilleryTowerlvl3.h"
+#include "towers/SimpleMageTowerlvl2.h"
 #include "towers/Terrain.h"
 #include "towers/UpdatePanleLayer.h"
 #include "towers/UpdatePanleLayer2.h"
@@ -203,27 +204,18 @@ TEST_F(TowerPanelTest, IconsListenOnlyOnceTheRingHasGrown) {
     EXPECT_EQ(panelOf(spot), nullptr);
 }
 
-// A mage-line tower, for the list every mage tower joins.
-class MageLineTower : public BaseTower {
-public:
-    static MageLineTower* make(TowerType type) {
-        auto* t = new MageLineTower();
-        t->init();
-        t->towerType = type;
-        GameManager::getInstance()->mageTowers.pushBack(t);
-        t->autorelease();
-        return t;
-    }
-};
-
-TEST_F(TowerPanelTest, AMageTowerLeavesTheMageListWhenReplacedOrSold) {
-    auto& mages = GameManager::getInstance()->mageTowers;
-    MageLineTower* replaced = place(MageLineTower::make(kMageLvl1));
-    replaced->removeTower(); // as an upgrade does
-    EXPECT_EQ(mages.size(), 0u);
-    MageLineTower* sold = place(MageLineTower::make(kArchMage));
-    sold->sellTower();
-    EXPECT_EQ(mages.size(), 0u);
+TEST_F(TowerPanelTest, AMageTowerCountsInTheBattleWhileItStandsAndLeavesWhenReplacedOrSold) {
+    SimpleMageTowerlvl2* first = place(SimpleMageTowerlvl2::create());
+    EXPECT_EQ(map->mageTowerCount(), 1);
+    ASSERT_TRUE(first->updateTower()); // the level-3 tower takes its place in the count
+    ASSERT_NE(towerOn(spot), nullptr);
+    EXPECT_EQ(map->mageTowerCount(), 1);
+    EXPECT_EQ(map->mageTowers.at(0), towerOn(spot));
+    towerOn(spot)->sellTower();
+    EXPECT_EQ(map->mageTowerCount(), 0);
+    // An arrow tower is no mage tower.
+    place(SimpleArrowTowerlvl2::create());
+    EXPECT_EQ(map->mageTowerCount(), 0);
 }
 
 } // namespace

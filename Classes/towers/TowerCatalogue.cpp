@@ -183,9 +183,4 @@ const char* infoName(int type) {
     return row ? row->infoName : "";
 }
 
-bool isMageLine(int type) {
-    const TowerRow* row = find(type);
-    return row && row->line == TowerLine::Mage;
-}
-
 } // namespace tower_catalogue

@@ -68,7 +68,5 @@ bool isUnlocked(int type, int mapLevel);
 BaseTower* create(int type);
 // The information-bar name; "" outside 0 to 19.
 const char* infoName(int type);
-// Kinds 15 to 19 keep their towers in GameManager's mage-tower list.
-bool isMageLine(int type);
 
 } // namespace tower_catalogue

@@ -1,5 +1,5 @@
 // The mage towers: construction and the 2.5 s first bolt, the bolt's start, turn and damage by level, the
-// mage-tower list, numbers with the star upgrades, and the panels that upgrade, specialise and sell.
+// battle's count of mage towers, numbers with the star upgrades, and the panels that upgrade, specialise and sell.
 #include <cmath>
 
 #include <gtest/gtest.h>

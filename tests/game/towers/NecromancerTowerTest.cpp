@@ -1,6 +1,6 @@
 // The necromancer tower: its death knight at the post (healed when idle, replaced by the 10 s clock after
 // its fall, moved by the rally point), the bolts that raise skeletons from the monsters they kill and only
-// from those, the skeletons' fight and end, and the mage-tower list that the bolt's bonus counts.
+// from those, the skeletons' fight and end, and the battle's mage towers that the bolt's bonus counts.
 #include <gtest/gtest.h>
 
 #include "engine/base/RefPtr.h"

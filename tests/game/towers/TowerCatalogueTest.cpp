@@ -93,8 +93,6 @@ TEST_F(TowerCatalogueTest, KindsOutsideTheCatalogueBuildNothingAndTheMapGatesThe
         EXPECT_FALSE(tower_catalogue::isUnlocked(c.type, c.firstMap - 1)) << c.type;
         EXPECT_TRUE(tower_catalogue::isUnlocked(c.type, c.firstMap)) << c.type;
     }
-    EXPECT_TRUE(tower_catalogue::isMageLine(kNecromancer));
-    EXPECT_FALSE(tower_catalogue::isMageLine(kTemplar));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "engine/base/Autorelease.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
-#include "units/Skeleton.h"
 
 NecrBolt* NecrBolt::create() {
     return engine::autoreleased(new (std::nothrow) NecrBolt(), &NecrBolt::init);
@@ -23,7 +22,6 @@ int NecrBolt::raisedDamage() const {
 
 void NecrBolt::onKill(BaseMonster* monster) {
     engine::Node* spot = getParent();
-    if (!spot || !monster->body) return;
-    if (Skeleton* skeleton = Skeleton::createSkeleton(monster->body->getPosition() - spot->getPosition()))
-        spot->addChild(skeleton);
+    if (!raiseOnKill || !spot || !monster->body) return;
+    raiseOnKill(spot, monster->body->getPosition());
 }

@@ -19,6 +19,7 @@
 #include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/TowerHost.h"
 #include "units/DeathKnight.h"
+#include "units/Skeleton.h"
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
@@ -58,7 +59,12 @@ Bullet* NecromancerTower::MageTowerBullet() {
         const TowerHost* host = battle.get();
         return host ? host->mageTowerCount() : 0;
     });
+    bolt->setRaiseOnKill(&NecromancerTower::raiseSkeleton);
     return placeBolt(bolt, force);
+}
+
+void NecromancerTower::raiseSkeleton(engine::Node* spot, engine::Vec2 fellAt) {
+    if (Skeleton* skeleton = Skeleton::createSkeleton(fellAt - spot->getPosition())) spot->addChild(skeleton);
 }
 
 void NecromancerTower::shoot(float) {

@@ -17,7 +17,10 @@ public:
     static NecromancerTower* create();
     bool init() override;
 
+    // The bolt of a shot: it counts the battle's mage towers and raises a skeleton where it kills.
     Bullet* MageTowerBullet() override;
+    // A skeleton rises on `spot` (its own space) where a bolt's kill fell at `fellAt` (a map point).
+    static void raiseSkeleton(engine::Node* spot, engine::Vec2 fellAt);
     void shoot(float dt) override;
     // The knight's post moves to the map point; a living knight lets its monster go and walks there.
     void setRallyPoint(engine::Vec2 mapPoint) override;

@@ -32,7 +32,6 @@ string(REGEX MATCHALL "[a-z]+" order "${orderText}")
 
 # Includes against the order that are still being taken out; no other may join them.
 set(known_back_edges
-    "Classes/projectiles/NecrBolt.cpp:units/Skeleton.h"
     "Classes/hud/BattleExits.cpp:frontend/GameView.h")
 
 # Every folder of Classes/ has its place in the order.

@@ -24,10 +24,11 @@ using tower_testing::SpecialTest;
 class NecromancerTowerTest : public SpecialTest {
 protected:
     // A bolt of `damage` on the spot, already over `m`.
-    template <typename Bolt> void boltOn(BaseMonster* m, int damage) {
-        Bolt* bolt = Bolt::create();
+    // `bolt` on the spot with `damage`, already over `m`, and its strike.
+    void strike(Bullet* bolt, BaseMonster* m, int damage) {
+        ASSERT_NE(bolt, nullptr);
         bolt->setTargets(live());
-        spot->addChild(bolt);
+        if (!bolt->getParent()) spot->addChild(bolt);
         bolt->setPosition(m->body->getPosition() - kSpotAt - Vec2(5, 5));
         bolt->setMaxForce(damage);
         bolt->shoot();
@@ -79,19 +80,20 @@ TEST_F(NecromancerTowerTest, TheRallyPointMovesThePostAndAFallenKnightsReplaceme
 }
 
 TEST_F(NecromancerTowerTest, OnlyKillsByItsBoltsRaiseSkeletonsWhereTheMonstersFell) {
+    auto* tower = place(NecromancerTower::create());
     BaseMonster* survivor = addMonster(kSpotAt + Vec2(50, 50), 72.1f);
-    boltOn<NecrBolt>(survivor, 80);
+    strike(tower->MageTowerBullet(), survivor, 80);
     EXPECT_NEAR(survivor->getCurrHp(), 0.1f, 1e-3);
     EXPECT_TRUE(skeletons().empty());
 
     BaseMonster* byMage = addMonster(kSpotAt + Vec2(-50, 50), 10);
-    boltOn<MageBolt>(byMage, 80);
+    strike(MageBolt::create(), byMage, 80);
     EXPECT_EQ(byMage->getState(), kStateDead);
     EXPECT_TRUE(skeletons().empty()) << "a plain mage bolt raises nothing";
 
     BaseMonster* victim = addMonster(kSpotAt + Vec2(60, -30), 72);
     const Vec2 fell = victim->body->getPosition();
-    boltOn<NecrBolt>(victim, 80);
+    strike(tower->MageTowerBullet(), victim, 80);
     EXPECT_EQ(victim->getState(), kStateDead);
     ASSERT_EQ(skeletons().size(), 1u);
     Skeleton* risen = skeletons()[0];

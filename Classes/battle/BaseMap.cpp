@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/GameScene.h"
 #include "battle/LevelMapRow.h"
 #include "battle/TouchLayer.h"
 #include "battle/WaveFlag.h"
@@ -17,7 +16,6 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
-#include "hud/BattleExits.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
@@ -220,9 +218,6 @@ bool BaseMap::initMap() {
 
 void BaseMap::bindPlayerStateMenu(PlayerStateMenu* menu) {
     playerStateMenu = menu;
-    // The HUD's restart builds the next battle as the battle scene does.
-    BattleExits::setBattleMaker(
-        [](int level, int difficulty) -> engine::Scene* { return GameScene::playGame(level, difficulty); });
     if (menu) menu->bindHost(this);
 }
 

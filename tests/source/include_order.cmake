@@ -30,10 +30,6 @@ endif()
 string(REGEX REPLACE "^[^:]*:" "" orderText "${orderLine}")
 string(REGEX MATCHALL "[a-z]+" order "${orderText}")
 
-# Includes against the order that are still being taken out; no other may join them.
-set(known_back_edges
-    "Classes/hud/BattleExits.cpp:frontend/GameView.h")
-
 # Every folder of Classes/ has its place in the order.
 set(problems "")
 file(GLOB entries LIST_DIRECTORIES true RELATIVE ${ROOT}/Classes ${ROOT}/Classes/*)
@@ -59,7 +55,7 @@ function(check_includes folder allowed)
       endif()
       string(REGEX REPLACE "/.*" "" target "${path}")
       list(FIND allowed ${target} ok)
-      if(ok LESS 0 AND NOT "${source}:${path}" IN_LIST known_back_edges)
+      if(ok LESS 0)
         string(APPEND problems "${source} includes \"${path}\": ${folder}/ may not include ${target}/\n")
       endif()
     endforeach()

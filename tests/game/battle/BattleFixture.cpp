@@ -1,5 +1,6 @@
 #include "tests/game/battle/BattleFixture.h"
 
+#include "app/GameApplication.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
@@ -80,6 +81,8 @@ LevelData makeLevelData(int waveCount, const std::vector<std::vector<int>>& grou
 
 void BattleTest::SetUp() {
     GameTest::SetUp();
+    // The panels' ways out build battles and the campaign map as the application has them do.
+    GameApplication::connectBattleExits();
     savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");

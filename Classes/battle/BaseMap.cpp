@@ -24,13 +24,7 @@
 #include "monsters/MonsterList.h"
 #include "towers/BaseTower.h"
 #include "units/BaseHero.h"
-#include "units/Dravick.h"
-#include "units/Feyrand.h"
-#include "units/Kestrun.h"
-#include "units/Ombrel.h"
-#include "units/Orrisen.h"
-#include "units/Test.h"
-#include "units/Valdrin.h"
+#include "units/HeroStats.h"
 
 using engine::Vec2;
 
@@ -43,30 +37,6 @@ constexpr int kHeroicStars = 4;
 constexpr int kIronStars = 5;
 constexpr int kHeroicGems = 5;
 constexpr int kIronGems = 10;
-
-// The heroes a saved name can make; compared exactly, in this order.
-struct SavedHeroRow {
-    const char* savedName;
-    // Sheet added to the frame cache before the hero is made, or null.
-    const char* sheet;
-    // Log line written when the hero is made, or null.
-    const char* spawnLog;
-    int heroName;
-};
-
-constexpr SavedHeroRow kHeroRows[] = {
-    {"OMBREL", "hero/hero1.plist", nullptr, 0},  {"KESTRUN", nullptr, "Spawning Kestrun", 3},
-    {"VALDRIN", nullptr, "Spawning Valdrin", 4}, {"DRAVICK", nullptr, "Spawning Dravick", 5},
-    {"ORRISEN", nullptr, "Spawning Orrisen", 6}, {"FEYRAND", nullptr, "Spawning Feyrand", 7},
-    {"TEST", "hero/hero1.plist", nullptr, 1},
-};
-
-const SavedHeroRow* findHero(const std::string& savedName) {
-    for (const SavedHeroRow& row : kHeroRows) {
-        if (savedName == row.savedName) return &row;
-    }
-    return nullptr;
-}
 
 engine::UserDefault* settings() {
     return engine::UserDefault::getInstance();
@@ -482,37 +452,26 @@ int BaseMap::mageTowerCount() const {
 
 // --- hero ---
 
+const HeroRow* BaseMap::chosenHero() {
+    return hero_stats::findSaved(settings()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), ""));
+}
+
+void BaseMap::loadChosenHeroArt() {
+    if (const HeroRow* row = chosenHero()) hero_stats::loadArt(*row);
+}
+
 void BaseMap::initHero(Vec2 home) {
-    const std::string saved = settings()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
-    const SavedHeroRow* row = findHero(saved);
+    const HeroRow* row = chosenHero();
     if (!row) return;
-    if (row->sheet) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(row->sheet);
-    engine::Node* made = createHero(row->heroName, home);
+    engine::Node* made = createHero(*row, home);
     if (!made) return;
     if (row->spawnLog) ELOG("%s", row->spawnLog);
     hero = made;
     addChild(made, kHeroZ);
 }
 
-engine::Node* BaseMap::createHero(int heroName, Vec2 home) {
-    switch (heroName) {
-    case kHeroOmbrel:
-        return Ombrel::createOmbrel(home);
-    case kHeroTest:
-        return Test::createTest(home);
-    case kHeroKestrun:
-        return Kestrun::createKestrun(home);
-    case kHeroValdrin:
-        return Valdrin::createValdrin(home);
-    case kHeroDravick:
-        return Dravick::createDravick(home);
-    case kHeroOrrisen:
-        return Orrisen::createOrrisen(home);
-    case kHeroFeyrand:
-        return Feyrand::createFeyrand(home);
-    default:
-        return nullptr;
-    }
+engine::Node* BaseMap::createHero(const HeroRow& row, Vec2 home) {
+    return row.make ? row.make(home) : nullptr;
 }
 
 // --- the end of a battle ---

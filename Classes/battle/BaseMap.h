@@ -28,6 +28,7 @@ class Touch;
 
 class BaseTower;
 class MonsterList;
+struct HeroRow;
 class PlayerStateMenu;
 class TouchLayer;
 class WaveFlag;
@@ -76,6 +77,11 @@ public:
     virtual void addTerrains() {}
     // Places the hero saved in the slot at `home` (map coordinates), when that hero can be made.
     virtual void initHero(engine::Vec2 home);
+    // The hero table's row of the hero the slot has chosen, or null.
+    static const HeroRow* chosenHero();
+    // That hero's pictures and animations; the battle scene loads them before the HUD draws its portrait
+    // and the map places the hero.
+    static void loadChosenHeroArt();
 
     // Builds the battlefield; false (logged) when the level's files cannot be played.
     bool initMap();
@@ -153,8 +159,8 @@ protected:
     virtual bool loadLevelFiles();
     // The monster of one wave entry on a copy of its path, or null when the code makes none yet.
     virtual BaseMonster* createMonster(const GroupMonster& entry, const MonsterPath& path);
-    // The hero of a known saved name, or null while that hero cannot be made.
-    virtual engine::Node* createHero(int heroName, engine::Vec2 home);
+    // The hero of a row of the hero table, or null while that hero cannot be made.
+    virtual engine::Node* createHero(const HeroRow& row, engine::Vec2 home);
 
     // Schedules the spawner for the current wave with a first delay.
     void scheduleSpawner(float firstDelay);

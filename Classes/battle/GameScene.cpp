@@ -53,6 +53,7 @@ GameScene* GameScene::playGame(int level, int difficulty) {
 
 bool GameScene::initGame(int level, int difficulty) {
     if (!Scene::init()) return false;
+    BaseMap::loadChosenHeroArt();
     menu = PlayerStateMenu::create();
     if (!menu) {
         engine::Log::error("battle of level %d: the HUD could not be made", level);

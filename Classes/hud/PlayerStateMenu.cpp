@@ -6,7 +6,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -19,7 +18,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
-#include "frame/MyAnimation.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
 #include "hud/GameOption.h"
@@ -41,21 +39,6 @@ constexpr const char* kLabelFont = "SohoGothicProMedium.ttf";
 constexpr float kLabelSize = 20;
 constexpr const char* kInactive = "inactive";
 const Vec2 kInfoBarStart(620, -50);
-
-// The heroes whose sheet and animations the HUD loads for the battle, by saved name.
-struct HeroSet {
-    const char* savedName;
-    const char* sheet;
-    void (MyAnimation::*animations)();
-};
-
-constexpr HeroSet kHeroSets[] = {
-    {"KESTRUN", "hero/hero1.plist", &MyAnimation::init_HeroKestrun},
-    {"VALDRIN", "hero/hero2.plist", &MyAnimation::init_HeroValdrin},
-    {"DRAVICK", "hero/hero3.plist", &MyAnimation::init_HeroDravick},
-    {"ORRISEN", "hero/hero4.plist", &MyAnimation::init_HeroOrrisen},
-    {"FEYRAND", "hero/hero5.plist", &MyAnimation::init_HeroFeyrand},
-};
 
 engine::Label* makeLabel(const std::string& text) {
     return engine::Label::createWithTTF(text, kLabelFont, kLabelSize, engine::Size(0, 0), engine::TextHAlignment::Left,
@@ -191,14 +174,9 @@ void PlayerStateMenu::readChosenHero() {
         engine::UserDefault::getInstance()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
     ELOG("hero");
     // A name of none of the five heroes gets no portrait and no skill button (no picture without a frame).
+    // The battle has loaded the hero's pictures.
     const HeroRow* row = hero_stats::findSaved(chosenHeroName);
-    if (!row) return;
-    for (const HeroSet& set : kHeroSets) {
-        if (chosenHeroName != set.savedName) continue;
-        // Two heroes' sheets share frame names: this battle's hero's pictures replace any earlier ones.
-        engine::SpriteFrameCache::getInstance()->reloadSpriteFramesWithFile(set.sheet);
-        (MyAnimation::getInstance()->*set.animations)();
-    }
+    if (!row || !row->hasPortrait()) return;
     heroSkillName = row->skillTitle;
     heroActiveFrame = row->activeFrame;
     heroInactiveFrame = row->inactiveFrame;

@@ -8,6 +8,7 @@
 #include "monsters/MonsterList.h"
 #include "monsters/MonsterRoster.h"
 #include "tests/game/monsters/StandingMonster.h"
+#include "units/HeroStats.h"
 
 namespace battle_test {
 
@@ -56,11 +57,11 @@ BaseMonster* TestMap::createMonster(const GroupMonster& entry, const MonsterPath
 
 bool TestMap::heroesExist = false;
 
-engine::Node* TestMap::createHero(int heroName, engine::Vec2 home) {
-    if (!heroesExist) return BaseMap::createHero(heroName, home);
+engine::Node* TestMap::createHero(const HeroRow& row, engine::Vec2 home) {
+    if (!heroesExist) return BaseMap::createHero(row, home);
     engine::Node* made = engine::Node::create();
     made->setPosition(home);
-    made->setTag(heroName);
+    made->setTag(row.heroName);
     return made;
 }
 
@@ -103,6 +104,8 @@ void BattleTest::TearDown() {
 TestMap* BattleTest::startBattle(LevelData data, int difficulty, std::vector<engine::Vec2> flags,
                                  unsigned runningFlags) {
     scene = engine::Scene::create();
+    // The chosen hero's pictures come before the HUD, as in the battle scene.
+    BaseMap::loadChosenHeroArt();
     hud = PlayerStateMenu::create();
     map = TestMap::create(std::move(data), kLevel, difficulty, std::move(flags), runningFlags);
     if (!map || !hud) return nullptr;

@@ -34,7 +34,7 @@ protected:
     bool setUp(int level, int difficulty, std::vector<engine::Vec2> flags, unsigned runningFlags);
     bool loadLevelFiles() override;
     BaseMonster* createMonster(const GroupMonster& entry, const MonsterPath& path) override;
-    engine::Node* createHero(int heroName, engine::Vec2 home) override;
+    engine::Node* createHero(const HeroRow& row, engine::Vec2 home) override;
 
     LevelData data_;
 };

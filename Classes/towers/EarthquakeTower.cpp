@@ -18,7 +18,6 @@
 #include "projectiles/EarthquakeSmoke.h"
 #include "projectiles/Impact.h"
 #include "projectiles/Lava.h"
-#include "towers/SimplePanleLayer.h"
 
 namespace {
 constexpr float kGlowY = 40.0f;
@@ -153,13 +152,4 @@ void EarthquakeTower::attackMonsters(int damage) {
         hit.hurt = false;
         monster->takeHit(hit);
     }
-}
-
-void EarthquakeTower::showUpdateMenu() {
-    SimplePanleLayer* panel = SimplePanleLayer::create();
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->inAnimation();
-    menuShown = true;
 }

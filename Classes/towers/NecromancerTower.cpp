@@ -16,7 +16,6 @@
 #include "monsters/BaseMonster.h"
 #include "projectiles/Impact.h"
 #include "projectiles/NecrBolt.h"
-#include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/TowerHost.h"
 #include "units/DeathKnight.h"
 #include "units/Skeleton.h"
@@ -105,15 +104,6 @@ void NecromancerTower::cureSoldiers(float) {
     deathKnight->removeFromParentAndCleanup(true);
     deathKnight = next;
     addChild(next);
-}
-
-void NecromancerTower::showUpdateMenu() {
-    SimplePanleLayerWithFlag* panel = SimplePanleLayerWithFlag::create();
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->inAnimation();
-    menuShown = true;
 }
 
 void NecromancerTower::removeTower() {

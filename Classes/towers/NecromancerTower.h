@@ -26,7 +26,6 @@ public:
     void setRallyPoint(engine::Vec2 mapPoint) override;
     // The 10 s clock: an idle knight is healed, a fallen one replaced at its post.
     void cureSoldiers(float dt);
-    void showUpdateMenu() override;
     void removeTower() override;
 
     engine::Vec2 soldierPointToMap(engine::Vec2 local) const override;

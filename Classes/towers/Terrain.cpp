@@ -57,13 +57,8 @@ void Terrain::showUpdateMenu() {
         engine::Log::error("build ring could not be made for spot %d", getTag());
         return;
     }
-    ring->setPosition(getPosition());
-    ring->setTag(getTag());
     ring->setMyTerrain(this);
-    TowerHost* battle = TowerHost::of(this);
-    ring->setHost(battle);
-    if (!battle || !battle->addPanel(ring)) return;
-    ring->inAnimation();
+    if (!ring->open(TowerHost::of(this), getPosition(), getTag())) return;
     menuShown = true;
 }
 

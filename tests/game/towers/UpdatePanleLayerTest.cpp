@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/SceneDump.h"
 #include "frame/GameManager.h"
 #include "tests/game/towers/TowerFixture.h"
 #include "towers/BaseBuildIcon.h"
@@ -15,6 +16,7 @@
 #include "towers/SimpleArtilleryTowerlvl3.h"
 #include "towers/SimpleMageTowerlvl2.h"
 #include "towers/Terrain.h"
+#include "towers/TowerCatalogue.h"
 #include "towers/UpdatePanleLayer.h"
 #include "towers/UpdatePanleLayer2.h"
 
@@ -50,6 +52,42 @@ protected:
 
     murn::Terrain* spot = nullptr;
 };
+
+TEST_F(TowerPanelTest, EveryKindOpensThePanelItsCatalogueRowNames) {
+    struct Case {
+        TowerType type;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {kArcherLvl1, "UpdatePanleLayer"},
+        {kArcherLvl3, "UpdatePanleLayer2"},
+        {kCossbowHunter, "SimplePanleLayer"},
+        {kTotem, "SimplePanleLayer"},
+        {kArtilleryLvl2, "UpdatePanleLayer"},
+        {kArtilleryLvl3, "UpdatePanleLayer2"},
+        {kEarthquake, "SimplePanleLayer"},
+        {kMechs, "SimplePanleLayerWithFlag"},
+        {kBarracksLvl1, "UpdatePanleLayerWithFlag"},
+        {kMageLvl1, "UpdatePanleLayer"},
+        {kMageLvl3, "UpdatePanleLayer2"},
+        {kArchMage, "SimplePanleLayer"},
+        {kNecromancer, "SimplePanleLayerWithFlag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        BaseTower* tower = place(tower_catalogue::create(c.type));
+        ASSERT_NE(tower, nullptr);
+        tower->showUpdateMenu();
+        engine::Node* panel = panelOf(spot);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(engine::SceneDump::className(*panel), c.panel);
+        EXPECT_TRUE(tower->isMenuShown());
+        tower->hideUpdateMenu();
+        EXPECT_EQ(panelOf(spot), nullptr);
+        tower->removeTower();
+        step();
+    }
+}
 
 TEST_F(TowerPanelTest, UpgradeReplacesTheTowerForItsUpgradePrice) {
     auto* old = place(SimpleArrowTowerlvl2::create());

@@ -16,6 +16,7 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
+#include "hud/Backpack.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
@@ -37,6 +38,9 @@ constexpr int kHeroicStars = 4;
 constexpr int kIronStars = 5;
 constexpr int kHeroicGems = 5;
 constexpr int kIronGems = 10;
+// What the heart glass and the gold bag of the backpack give.
+constexpr int kHeartGlassLives = 5;
+constexpr int kGoldsGold = 500;
 
 engine::UserDefault* settings() {
     return engine::UserDefault::getInstance();
@@ -411,10 +415,10 @@ void BaseMap::touchModeUsed(TouchMode mode) {
         hud->startParatrooper();
         break;
     case TouchMode::IceBomb:
-        hud->itemThrown(PlayerStateMenu::kIceBomb);
+        hud->itemThrown(Backpack::kIceBomb);
         break;
     case TouchMode::SphereBomb:
-        hud->itemThrown(PlayerStateMenu::kSphereBomb);
+        hud->itemThrown(Backpack::kSphereBomb);
         break;
     }
 }
@@ -427,15 +431,29 @@ BaseHero* BaseMap::getBattleHero() const {
     return dynamic_cast<BaseHero*>(hero.get());
 }
 
-void BaseMap::blastAllMonsters() {
-    // A copy: each blast takes its monster off the list.
-    for (BaseMonster* monster : monsterList->snapshot())
-        monster->explosion();
-}
-
-void BaseMap::freezeAllMonsters() {
-    for (BaseMonster* monster : monsterList->snapshot())
-        monster->frozen();
+void BaseMap::useItem(int item) {
+    GameManager* gm = GameManager::getInstance();
+    switch (item) {
+    case Backpack::kNuclearBomb:
+        // A copy: each blast takes its monster off the list.
+        for (BaseMonster* monster : monsterList->snapshot())
+            monster->explosion();
+        break;
+    case Backpack::kIceRod:
+        for (BaseMonster* monster : monsterList->snapshot())
+            monster->frozen();
+        break;
+    case Backpack::kHeartGlass:
+        SoundManager::playHearts();
+        gm->gainLives(kHeartGlassLives);
+        break;
+    case Backpack::kGolds:
+        SoundManager::playCash();
+        gm->earn(kGoldsGold);
+        break;
+    default:
+        break;
+    }
 }
 
 void BaseMap::addMageTower(BaseTower* tower) {

@@ -111,8 +111,7 @@ public:
     void touchModeUsed(TouchMode mode) override;
     engine::Node* getRoadMask() const override;
     BaseHero* getBattleHero() const override;
-    void blastAllMonsters() override;
-    void freezeAllMonsters() override;
+    void useItem(int item) override;
     // The battle's own state, which its monsters, towers, soldiers, hero and spells reach through their hosts:
     // the live monsters and the mage-line towers standing.
     MonsterList* liveMonsters() const override { return monsterList.get(); }

@@ -1,6 +1,6 @@
 #pragma once
-// What the battle HUD asks of the battle it is bound to (the spell buttons, the hero portrait and skill):
-// the battle map implements it. The HUD holds it weakly, so it reads as null once the battle is gone.
+// What the battle HUD asks of the battle it is bound to (the spell buttons, the hero portrait and skill, the
+// backpack): the battle map implements it. The HUD holds it weakly, so it reads as null once the battle is gone.
 #include "hud/TouchMode.h"
 
 class BaseHero;
@@ -18,7 +18,7 @@ public:
     virtual void armTouchMode(TouchMode mode) = 0;
     // The hero this battle placed; null in a level without one, or once it is gone.
     virtual BaseHero* getBattleHero() const = 0;
-    // The backpack's items that strike the whole battle: every live monster blasted, or every one frozen.
-    virtual void blastAllMonsters() = 0;
-    virtual void freezeAllMonsters() = 0;
+    // What a backpack item (Backpack::kNuclearBomb to kGolds) does to the battle when the HUD has shown it:
+    // every live monster blasted or frozen, lives or gold given. The thrown items arm a touch mode instead.
+    virtual void useItem(int item) = 0;
 };

@@ -17,6 +17,7 @@
 #include "frame/HitDetectHelper.h"
 #include "frame/MyAnimation.h"
 #include "frame/StarUpgrades.h"
+#include "hud/Backpack.h"
 #include "monsters/MonsterList.h"
 #include "projectiles/FireBall.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -68,7 +69,7 @@ protected:
     }
     std::string countLabelOf(int index) {
         auto* label =
-            dynamic_cast<engine::Label*>(hud->getBackpackItem(index)->getChildByTag(PlayerStateMenu::kItemCountTag));
+            dynamic_cast<engine::Label*>(hud->getBackpackItem(index)->getChildByTag(Backpack::kItemCountTag));
         return label ? label->getString() : "?";
     }
     size_t countOnTouchLayer(const char* className) {
@@ -218,7 +219,7 @@ TEST_F(SpellsAndBackpackTest, ArmingOneSpellDisarmsTheOtherAndASecondTapDisarms)
 }
 
 TEST_F(SpellsAndBackpackTest, NoHudControlWorksWhileThePanelPausesTheGame) {
-    seedItem(PlayerStateMenu::kGolds, 3);
+    seedItem(Backpack::kGolds, 3);
     start();
     framesUntilReady(Spell::Paratrooper, 3100);
     hud->addGameOption();
@@ -237,14 +238,14 @@ TEST_F(SpellsAndBackpackTest, NoHudControlWorksWhileThePanelPausesTheGame) {
 }
 
 TEST_F(SpellsAndBackpackTest, BombAircraftClearsEveryMonster15SecondsAfterTheTap) {
-    seedItem(PlayerStateMenu::kNuclearBomb, 2);
+    seedItem(Backpack::kNuclearBomb, 2);
     start();
     BaseMonster* a = addMonster(Vec2(300, 300));
     BaseMonster* b = addMonster(Vec2(700, 500));
     const int goldBefore = GameManager::getInstance()->getGold();
-    useItem(PlayerStateMenu::kNuclearBomb);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kNuclearBomb), 1);
-    EXPECT_EQ(countLabelOf(PlayerStateMenu::kNuclearBomb), "1");
+    useItem(Backpack::kNuclearBomb);
+    EXPECT_EQ(storedItem(Backpack::kNuclearBomb), 1);
+    EXPECT_EQ(countLabelOf(Backpack::kNuclearBomb), "1");
     EXPECT_FALSE(hud->getBackpackPanel()->isVisible());
     stepSeconds(1.4f);
     EXPECT_NE(a->getState(), kStateDead);
@@ -255,18 +256,18 @@ TEST_F(SpellsAndBackpackTest, BombAircraftClearsEveryMonster15SecondsAfterTheTap
 }
 
 TEST_F(SpellsAndBackpackTest, IceRodsFiveSecondsApartKeepTheFrostUntilEightSecondsAfterTheSecond) {
-    seedItem(PlayerStateMenu::kIceRod, 2);
+    seedItem(Backpack::kIceRod, 2);
     start();
     BaseMonster* m = addMonster(Vec2(400, 300));
-    useItem(PlayerStateMenu::kIceRod);
+    useItem(Backpack::kIceRod);
     EXPECT_EQ(m->getState(), kStateHeld);
     EXPECT_TRUE(hud->isFrostShown());
     for (int tag = PlayerStateMenu::kFrostFirstTag; tag <= PlayerStateMenu::kFrostLastTag; ++tag)
         EXPECT_NE(hud->getChildByTag(tag), nullptr);
     stepSeconds(5);
-    useItem(PlayerStateMenu::kIceRod);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kIceRod), 0);
-    EXPECT_EQ(hud->getBackpackItem(PlayerStateMenu::kIceRod)->getFrameName(), "backPack_icons_off_0002.png");
+    useItem(Backpack::kIceRod);
+    EXPECT_EQ(storedItem(Backpack::kIceRod), 0);
+    EXPECT_EQ(hud->getBackpackItem(Backpack::kIceRod)->getFrameName(), "backPack_icons_off_0002.png");
     stepSeconds(7.9f);
     EXPECT_TRUE(hud->isFrostShown());
     stepSeconds(0.2f);
@@ -275,44 +276,44 @@ TEST_F(SpellsAndBackpackTest, IceRodsFiveSecondsApartKeepTheFrostUntilEightSecon
 }
 
 TEST_F(SpellsAndBackpackTest, ThrowsArePaidWhenThrownAndACancelledThrowKeepsTheItem) {
-    seedItem(PlayerStateMenu::kSphereBomb, 1);
-    seedItem(PlayerStateMenu::kIceBomb, 1);
+    seedItem(Backpack::kSphereBomb, 1);
+    seedItem(Backpack::kIceBomb, 1);
     start();
     framesUntilReady(Spell::Stone, 2500);
-    useItem(PlayerStateMenu::kSphereBomb);
+    useItem(Backpack::kSphereBomb);
     EXPECT_TRUE(map->getTouchLayer()->isArmed(TouchMode::SphereBomb));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kSphereBomb), 1) << "armed, not paid";
+    EXPECT_EQ(storedItem(Backpack::kSphereBomb), 1) << "armed, not paid";
     // Another spell cancels the throw: the item is still there.
     tapNode(hud->getStoneButton());
     EXPECT_FALSE(map->getTouchLayer()->isArmed(TouchMode::SphereBomb));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kSphereBomb), 1);
+    EXPECT_EQ(storedItem(Backpack::kSphereBomb), 1);
     tapNode(hud->getStoneButton());
 
     BaseMonster* m = addMonster(Vec2(600, 300), 800);
-    useItem(PlayerStateMenu::kIceBomb);
+    useItem(Backpack::kIceBomb);
     tapMap(Vec2(600, 300));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kIceBomb), 0);
-    EXPECT_EQ(countLabelOf(PlayerStateMenu::kIceBomb), "0");
+    EXPECT_EQ(storedItem(Backpack::kIceBomb), 0);
+    EXPECT_EQ(countLabelOf(Backpack::kIceBomb), "0");
     stepSeconds(2.0f);
     EXPECT_EQ(m->getState(), kStateHeld);
 
-    useItem(PlayerStateMenu::kSphereBomb);
+    useItem(Backpack::kSphereBomb);
     tapMap(Vec2(600, 300));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kSphereBomb), 0);
+    EXPECT_EQ(storedItem(Backpack::kSphereBomb), 0);
     stepSeconds(2.0f);
     EXPECT_FLOAT_EQ(m->getCurrHp(), 300);
 }
 
 TEST_F(SpellsAndBackpackTest, LivesAndGoldItemsWithTheirSounds) {
-    seedItem(PlayerStateMenu::kHeartGlass, 1);
-    seedItem(PlayerStateMenu::kGolds, 1);
+    seedItem(Backpack::kHeartGlass, 1);
+    seedItem(Backpack::kGolds, 1);
     start();
     const int lives = GameManager::getInstance()->getLife();
     const int gold = GameManager::getInstance()->getGold();
-    useItem(PlayerStateMenu::kHeartGlass);
+    useItem(Backpack::kHeartGlass);
     EXPECT_EQ(GameManager::getInstance()->getLife(), lives + 5);
     EXPECT_EQ(audio->playCount("sound/inapp_hearts.wav"), 1);
-    useItem(PlayerStateMenu::kGolds);
+    useItem(Backpack::kGolds);
     EXPECT_EQ(GameManager::getInstance()->getGold(), gold + 500);
     EXPECT_EQ(audio->playCount("sound/inapp_cash.wav"), 1);
     step();
@@ -320,19 +321,19 @@ TEST_F(SpellsAndBackpackTest, LivesAndGoldItemsWithTheirSounds) {
 }
 
 TEST_F(SpellsAndBackpackTest, AnEmptyOrDamagedCountUsesNothingAndNeverGoesBelowZero) {
-    seedItem(PlayerStateMenu::kGolds, 0);
-    seedItem(PlayerStateMenu::kHeartGlass, -4);
+    seedItem(Backpack::kGolds, 0);
+    seedItem(Backpack::kHeartGlass, -4);
     start();
-    EXPECT_EQ(countLabelOf(PlayerStateMenu::kHeartGlass), "0");
-    EXPECT_EQ(hud->getBackpackItem(PlayerStateMenu::kGolds)->getFrameName(), "backPack_icons_off_0006.png");
+    EXPECT_EQ(countLabelOf(Backpack::kHeartGlass), "0");
+    EXPECT_EQ(hud->getBackpackItem(Backpack::kGolds)->getFrameName(), "backPack_icons_off_0006.png");
     const int gold = GameManager::getInstance()->getGold();
     const int lives = GameManager::getInstance()->getLife();
-    useItem(PlayerStateMenu::kGolds);
-    useItem(PlayerStateMenu::kHeartGlass);
+    useItem(Backpack::kGolds);
+    useItem(Backpack::kHeartGlass);
     EXPECT_EQ(GameManager::getInstance()->getGold(), gold);
     EXPECT_EQ(GameManager::getInstance()->getLife(), lives);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kGolds), 0);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kHeartGlass), 0);
+    EXPECT_EQ(storedItem(Backpack::kGolds), 0);
+    EXPECT_EQ(storedItem(Backpack::kHeartGlass), 0);
     EXPECT_FALSE(hud->getBackpackPanel()->isVisible());
 }
 

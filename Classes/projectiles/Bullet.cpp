@@ -66,8 +66,8 @@ BaseMonster* Bullet::firstMonsterHit() const {
 }
 
 int Bullet::archerBonus() {
-    if (star_upgrades::bought(3, star_upgrades::kArchers)) return kAccuracyBonus;
-    if (star_upgrades::bought(2, star_upgrades::kArchers)) return kFocusedAimBonus;
+    if (star_upgrades::bought(archer_upgrades::kAccuracy, archer_upgrades::kColumn)) return kAccuracyBonus;
+    if (star_upgrades::bought(archer_upgrades::kFocusedAim, archer_upgrades::kColumn)) return kFocusedAimBonus;
     return 0;
 }
 

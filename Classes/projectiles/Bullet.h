@@ -50,7 +50,7 @@ public:
     // hit rectangle; null when none.
     BaseMonster* firstMonsterHit() const;
 
-    // The archers' star upgrades added to arrows and axes: 20 with (row 3), else 10 with (row 2), else 0.
+    // The archers' star upgrades added to arrows and axes: 20 with "ACCURACY", else 10 with "FOCUSED AIM", else 0.
     static int archerBonus();
 
 protected:

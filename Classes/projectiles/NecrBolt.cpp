@@ -15,7 +15,7 @@ bool NecrBolt::init() {
 }
 
 int NecrBolt::raisedDamage() const {
-    if (!star_upgrades::bought(kBrillianceRow, star_upgrades::kMages)) return MageBolt::raisedDamage();
+    if (!star_upgrades::bought(mage_upgrades::kBrilliance, mage_upgrades::kColumn)) return MageBolt::raisedDamage();
     const int towers = mageTowerCount ? mageTowerCount() : 0;
     return maxForce + kEldritchBonus + (towers >= 2 ? kBrilliancePerTower * towers : 0);
 }

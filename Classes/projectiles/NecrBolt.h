@@ -7,8 +7,7 @@
 
 class NecrBolt : public MageBolt {
 public:
-    // "BRILLIANCE" (row 4) adds the eldritch 13 and this for each mage-line tower, from two towers on.
-    static constexpr int kBrillianceRow = 4;
+    // "BRILLIANCE" adds the eldritch 13 and this for each mage-line tower, from two towers on.
     static constexpr int kBrilliancePerTower = 7;
 
     static NecrBolt* create();

@@ -83,8 +83,8 @@ void Twister::hitMon(float) {
         Hit hit;
         hit.damage = static_cast<float>(maxForce);
         hit.kind = HitKind::Magic;
-        const bool penetrates =
-            star_upgrades::bought(1, star_upgrades::kMages) && impact::rollOne(MageBolt::kPenetrationRollMax);
+        const bool penetrates = star_upgrades::bought(mage_upgrades::kSpellPenetration, mage_upgrades::kColumn) &&
+                                impact::rollOne(MageBolt::kPenetrationRollMax);
         hit.armourFactor = penetrates ? 0.0f : 1.0f;
         hit.hurt = false;
         monster->takeHit(hit);

@@ -26,8 +26,6 @@ constexpr float kDecalGrowSeconds = 0.5f;
 constexpr float kDecalScale = 3.5f;
 constexpr unsigned kGlowTimes = 3;
 constexpr unsigned kLightTimes = 10;
-// "GNOMISH TINKERING" of the artillery column.
-constexpr int kTinkeringRow = 3;
 } // namespace
 
 EarthquakeTower* EarthquakeTower::create() {
@@ -52,7 +50,7 @@ bool EarthquakeTower::init() {
                                                                     earthquakeSmoke, lava, hitDecal, lightsSprite})
         if (child) addChild(child);
     shotCount = 0;
-    fastReload = star_upgrades::bought(kTinkeringRow, star_upgrades::kArtillery);
+    fastReload = star_upgrades::bought(artillery_upgrades::kGnomishTinkering, artillery_upgrades::kColumn);
     const TowerRow* row = tower_catalogue::find(kEarthquake);
     period = fastReload ? kFastPeriod : row->period;
     schedule(&EarthquakeTower::shoot, period);

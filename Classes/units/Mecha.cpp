@@ -23,8 +23,6 @@
 #include "projectiles/Shit.h"
 
 namespace {
-// "GNOMISH TINKERING" of the artillery column.
-constexpr int kTinkeringRow = 3;
 
 double distanceBetween(engine::Vec2 a, engine::Vec2 b) {
     const double dx = double(b.x) - double(a.x);
@@ -200,6 +198,6 @@ void Mecha::runToLocation(engine::Vec2 point) {
                                            walking = false;
                                        })));
     SoundManager::playMechWalk();
-    const bool tinkering = star_upgrades::bought(kTinkeringRow, star_upgrades::kArtillery);
+    const bool tinkering = star_upgrades::bought(artillery_upgrades::kGnomishTinkering, artillery_upgrades::kColumn);
     startClock(tinkering ? kTinkeringPeriod : kPeriod, time);
 }

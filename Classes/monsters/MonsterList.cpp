@@ -28,6 +28,15 @@ engine::RefVector<BaseMonster> MonsterList::snapshot() const {
     return monsters;
 }
 
+BaseMonster* MonsterList::engageFirstWithin(engine::Vec2 at, float reach, engine::Node* unit) const {
+    for (BaseMonster* monster : snapshot()) {
+        if (!monster->body || !monster->getAttackBySoldier() || monster->getIsAttacking()) continue;
+        if (!(at.distance(monster->body->getPosition()) < reach)) continue;
+        if (monster->engage(unit)) return monster;
+    }
+    return nullptr;
+}
+
 engine::RefVector<BaseMonster> MonsterList::snapshotOf(const MonsterList* list) {
     return list ? list->snapshot() : engine::RefVector<BaseMonster>();
 }

@@ -6,10 +6,15 @@
 // It retains its members, so a listed monster stays alive after its node has left the scene graph.
 #include <cstddef>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
 
 class BaseMonster;
+
+namespace engine {
+class Node;
+}
 
 class MonsterList : public engine::Ref {
 public:
@@ -31,6 +36,12 @@ public:
     engine::RefVector<BaseMonster> snapshot() const;
     // The snapshot of `list`, or none when there is no list (an object outside any battle).
     static engine::RefVector<BaseMonster> snapshotOf(const MonsterList* list);
+
+    // The melee search of soldiers and heroes: the first monster of the list (in its order, not the nearest)
+    // that soldiers may fight, that nobody holds, whose body lies strictly nearer than `reach` to `at` (map
+    // points) and that lets `unit` engage it; null when there is none. Walks a snapshot: an engagement may
+    // change the list.
+    BaseMonster* engageFirstWithin(engine::Vec2 at, float reach, engine::Node* unit) const;
 
 private:
     MonsterList() = default;

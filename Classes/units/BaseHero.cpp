@@ -181,16 +181,8 @@ void BaseHero::lookingForMonsters(float) {
 void BaseHero::checkNearestMonster() {
     releaseMonster();
     nearestMonster.reset();
-    const Vec2 at = getPosition();
-    // A copy: deaths and spawns during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
-    for (BaseMonster* monster : monsters) {
-        if (!monster->body || !monster->getAttackBySoldier() || monster->getIsAttacking()) continue;
-        if (!(at.distance(monster->body->getPosition()) < kEngageRange)) continue;
-        if (!monster->engage(this)) continue;
-        nearestMonster = monster;
-        return;
-    }
+    if (const MonsterList* live = liveMonsters())
+        nearestMonster = live->engageFirstWithin(getPosition(), kEngageRange, this);
 }
 
 void BaseHero::attack() {

@@ -9,7 +9,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/assets/Animation.h"
 #include "engine/assets/AnimationCache.h"
-#include "engine/base/RefVector.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "frame/StarUpgrades.h"
@@ -100,17 +99,8 @@ void BaseSoldier::lookingForMonsters(float) {
 void BaseSoldier::checkNearestMonster() {
     // A monster still held from before is let go, so that it is never forgotten while standing.
     releaseMonster();
-    const Vec2 at = mapPosition();
-    // A copy: deaths and spawns during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
-    for (BaseMonster* monster : monsters) {
-        if (!monster->body || !monster->getAttackBySoldier() || monster->getIsAttacking()) continue;
-        const float distance = at.distance(monster->body->getPosition());
-        if (!(double(distance) < double(kEngageRange))) continue;
-        if (!monster->engage(this)) continue;
-        nearestMonster = monster;
-        return;
-    }
+    if (const MonsterList* live = liveMonsters())
+        nearestMonster = live->engageFirstWithin(mapPosition(), kEngageRange, this);
 }
 
 void BaseSoldier::attack() {

@@ -33,6 +33,7 @@
 #include "host/DesktopHost.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "monsters/MonsterList.h"
 #include "towers/BaseBarracksTower.h"
 #include "towers/BaseTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
@@ -106,14 +107,14 @@ struct BattleBench {
         std::vector<BaseMonster*> gone;
         for (engine::Node* child : map->getChildren()) {
             auto* monster = dynamic_cast<BaseMonster*>(child);
-            if (monster && !gm->monsters.contains(monster)) gone.push_back(monster);
+            if (monster && !map->liveMonsters()->contains(monster)) gone.push_back(monster);
         }
         for (BaseMonster* monster : gone) {
             killed += monster->hasReachedExit() ? 0 : 1;
             monster->removeFromParent();
         }
         const RouteTable& roads = map->getPaths();
-        while (gm->monsters.size() < n) {
+        while (map->liveMonsters()->size() < n) {
             const Road& road = roads[spawned % roads.size()];
             const MonsterPath& path = road[(spawned / roads.size()) % road.size()];
             const int code = kWalkerCodes[spawned % (sizeof(kWalkerCodes) / sizeof(kWalkerCodes[0]))];
@@ -127,7 +128,7 @@ struct BattleBench {
             BaseMonster* monster = MonsterFactory::createByCode(code, walk);
             if (!monster) continue;
             map->addChild(monster, monster->getLocalZOrder());
-            gm->monsters.pushBack(monster);
+            map->liveMonsters()->add(monster);
         }
     }
 
@@ -231,7 +232,7 @@ void BM_BattleFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();
 }
@@ -262,7 +263,7 @@ void BM_BattleFrameWithTowers(benchmark::State& state) {
         }
     }
     state.counters["towers"] = static_cast<double>(towers);
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
@@ -308,7 +309,7 @@ void BM_BattleFrameWithSoldiers(benchmark::State& state) {
     state.counters["towers"] = static_cast<double>(towers);
     state.counters["soldiers"] = static_cast<double>(bench.rallies.size() * BaseBarracksTower::kSoldierCount);
     state.counters["fighting"] = samples > 0 ? fighting / static_cast<double>(samples) : 0;
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();
 }
@@ -345,7 +346,7 @@ void BM_BattleFrameMixedTowers(benchmark::State& state) {
         }
     }
     state.counters["towers"] = 20;
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
@@ -386,7 +387,7 @@ void BM_BattleFrameAllKinds(benchmark::State& state) {
         }
     }
     state.counters["towers"] = static_cast<double>(kinds.size());
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());

@@ -24,7 +24,6 @@ public:
     void setRallyPoint(engine::Vec2 mapPoint) override;
     void sellTower() override;
     void removeTower() override;
-    void showUpdateMenu() override;
     // The end of the assembly: the walker comes out.
     void initMech();
     void playReadySound();

@@ -36,6 +36,15 @@ void TowerRingPanel::setHost(TowerHost* value) {
     host = value;
 }
 
+bool TowerRingPanel::open(TowerHost* battle, engine::Vec2 at, int tag) {
+    setTag(tag);
+    setPosition(at);
+    setHost(battle);
+    if (!battle || !battle->addPanel(this)) return false;
+    inAnimation();
+    return true;
+}
+
 bool TowerRingPanel::canTap() const {
     return tower.get() != nullptr;
 }

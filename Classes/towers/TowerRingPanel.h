@@ -23,6 +23,9 @@ public:
     TowerHost* getHost() const { return host.get(); }
     void setHost(TowerHost* value);
 
+    // Opens the panel on the panel layer of `battle` at `at` (map points) under `tag`, and grows it; false
+    // (nothing shown) when it has nowhere to go.
+    bool open(TowerHost* battle, engine::Vec2 at, int tag);
     // Plays the menu sound and grows the ring; the icons appear, and listen, only when it has grown.
     void inAnimation();
     virtual void addIcons() = 0;

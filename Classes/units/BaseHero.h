@@ -26,6 +26,7 @@ class ProgressTimer;
 } // namespace engine
 
 class BaseMonster;
+class MonsterList;
 
 class BaseHero : public engine::Sprite, public MoveOrderTarget {
 public:
@@ -111,6 +112,8 @@ public:
     virtual void regeneration(float dt);
     virtual void respawn(float dt);
     float caculateTime(engine::Vec2 point) const;
+    // The live monsters of the battle the hero stands in, from its host; null on any other parent.
+    MonsterList* liveMonsters() const;
 
     // --- levels ---
     // Adds experience; one level at most when the need is reached (not at level 10).

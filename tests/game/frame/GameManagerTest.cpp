@@ -9,26 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Node.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
-#include "tests/game/monsters/StandingMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class GameManagerTest : public testing_support::EngineTest {
+class GameManagerTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameManager::getInstance()->reset();
-    }
-    void TearDown() override {
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
-    }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
     std::vector<std::string> formats(const GameManager& g) {
@@ -108,45 +98,6 @@ TEST_F(GameManagerTest, WinCounterTakesOnlyZeroAndOne) {
     EXPECT_EQ(game->getWinCounter(), 3);
     game->setWinCounter(0);
     EXPECT_EQ(game->getWinCounter(), 0);
-}
-
-TEST_F(GameManagerTest, ListsRetainMembersAndBattleClearDropsTheHero) {
-    GameManager* game = GameManager::getInstance();
-    auto* map = engine::Node::create();
-    map->retain();
-    auto* monster = monster_testing::StandingMonster::make(engine::Vec2(10, 10), 35, 0);
-    auto* other = monster_testing::StandingMonster::make(engine::Vec2(20, 10), 35, 0);
-    auto* stranger = monster_testing::StandingMonster::make(engine::Vec2(30, 10), 35, 0);
-    map->addChild(monster);
-    map->addChild(stranger);
-    game->monsters.pushBack(monster);
-    game->monsters.pushBack(other);
-    game->monsters.pushBack(monster);
-    drainPool();
-    EXPECT_EQ(other->getReferenceCount(), 1u); // alive through the list alone
-
-    EXPECT_FALSE(game->monsters.eraseObject(stranger));
-    EXPECT_TRUE(game->monsters.eraseObject(monster));
-    ASSERT_EQ(game->monsters.size(), 2u);
-    EXPECT_EQ(game->monsters.at(1), monster); // only the first occurrence left
-
-    auto* hero = engine::Node::create();
-    map->addChild(hero);
-    game->setCreatedHero(hero);
-    EXPECT_EQ(game->getCreatedHero(), hero);
-    game->clearBattleState();
-    EXPECT_TRUE(game->monsters.empty());
-    EXPECT_EQ(game->getCreatedHero(), nullptr);
-    EXPECT_EQ(monster->getParent(), map); // still on the map until the map goes
-    map->release();
-}
-
-TEST_F(GameManagerTest, HeroThatDiesReadsAsNull) {
-    GameManager* game = GameManager::getInstance();
-    auto* hero = engine::Node::create();
-    game->setCreatedHero(hero);
-    drainPool();
-    EXPECT_EQ(game->getCreatedHero(), nullptr);
 }
 
 TEST_F(GameManagerTest, StartingASlotGivesTwentyGemsOnce) {

@@ -26,8 +26,12 @@ import levels  # noqa: E402
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAP_W, MAP_H = 1200.0, 1000.0
 EDGE_NEAR, ENTRY = 80.0, 25.0  # flags this close to an edge get roads that start this far beyond it
-SPOT_REACH = 130.0    # every spot this close to some lane: a level-1 archer reaches 160 from its spot
-SPOT_CLEARANCE = 44.0  # and no lane may run closer than this over the spot
+SPOT_CLEARANCE = 44.0  # no lane may run closer than this over a build spot
+# A barracks stands at BARRACKS_AT on its spot and sends its soldiers to POSTS (in the tower's space); a
+# soldier engages monsters strictly within 50, so some lane must pass within POST_REACH of one of the posts.
+BARRACKS_AT = (0.0, 20.0)
+POSTS = ((40.0, -30.0), (-40.0, -30.0), (0.0, -40.0))
+POST_REACH = 40.0
 EXIT_BEYOND = 50.0    # paths end at least this far outside the map
 
 
@@ -154,6 +158,43 @@ def off_map(p, margin=EXIT_BEYOND):
     return p[0] < -margin or p[0] > MAP_W + margin or p[1] < -margin or p[1] > MAP_H + margin
 
 
+def on_map(x, y):
+    return 0.0 <= x <= MAP_W and 0.0 <= y <= MAP_H
+
+
+def spot_figures(x, y, lanes):
+    """How close the nearest lane runs to the spot, and to the nearest of a barracks' posts on it."""
+    clearance = min(path_dist((x, y), lane) for lane in lanes)
+    posts = [(x + BARRACKS_AT[0] + px, y + BARRACKS_AT[1] + py) for px, py in POSTS]
+    reach = min(path_dist(post, lane) for post in posts for lane in lanes)
+    return clearance, reach
+
+
+def check_spots(spots, paths):
+    """One log row per spot with its figures, and the errors: spots a lane runs over, spots whose barracks
+    posts no lane passes. A spot off the map (never on the screen, never tapped) is shown but not held
+    to the rules."""
+    lanes = [path for road in paths for path in road]
+    rows, crowded, unreached = [], [], []
+    for tag, x, y in spots:
+        clearance, reach = spot_figures(x, y, lanes)
+        rows.append("  spot t%d (%d, %d): nearest lane %.0f from the spot, %.0f from a barracks post%s" % (
+            tag, x, y, clearance, reach, "" if on_map(x, y) else " (off the map)"))
+        if not on_map(x, y):
+            continue
+        if clearance < SPOT_CLEARANCE:
+            crowded.append("t%d %.0f" % (tag, clearance))
+        if reach > POST_REACH:
+            unreached.append("t%d %.0f" % (tag, reach))
+    errors = []
+    if crowded:
+        errors.append("spots on the road (a lane within %.0f): %s" % (SPOT_CLEARANCE, ", ".join(crowded)))
+    if unreached:
+        errors.append("spots out of reach (no lane within %.0f of a barracks post): %s" % (
+            POST_REACH, ", ".join(unreached)))
+    return rows, errors
+
+
 def check_level(level, out_dir, log):
     errors = []
     route = levels.ROUTES[level]
@@ -184,18 +225,14 @@ def check_level(level, out_dir, log):
     if exit_gap > 60.0:
         errors.append("no road passes the exit marker (closest %.0f)" % exit_gap)
 
-    worst, uncovered, crowded = 0.0, [], []
-    for tag, x, y in levels.LEVELS[level]["spots"]:
-        d = min(path_dist((x, y), path) for road in paths for path in road)
-        worst = max(worst, d)
-        if d >= SPOT_REACH:
-            uncovered.append("t%d %.0f" % (tag, d))
-        if d < SPOT_CLEARANCE:
-            crowded.append("t%d %.0f" % (tag, d))
-    if uncovered:
-        errors.append("spots out of reach: " + ", ".join(uncovered))
-    if crowded:
-        errors.append("spots on the road: " + ", ".join(crowded))
+    spot_rows, spot_errors = check_spots(levels.LEVELS[level]["spots"], paths)
+    log += spot_rows
+    errors += spot_errors
+    if level == 15:
+        # The level-16 map plays on these roads with spots of its own.
+        rows, level16_errors = check_spots(levels.LEVEL16_SPOTS, paths)
+        log += ["  level-16 " + row.lstrip() for row in rows]
+        errors += ["level 16: " + e for e in level16_errors]
 
     # Waves: every entry must name a real road and path; codes by region; bosses only where they belong.
     allowed = levels.region_codes(level)
@@ -220,14 +257,9 @@ def check_level(level, out_dir, log):
         log.append("  mode %d: gold %d life %d waves %d groups %d monsters %d" % (
             mode, data["gold"], data["life"], data["wave"], sum(len(w) for w in waves),
             sum(len(g) for w in waves for g in w)))
-    if level == 15:
-        reach = ["t%d %.0f" % (tag, min(path_dist((x, y), p) for road in paths for p in road))
-                 for tag, x, y in levels.LEVEL16_SPOTS]
-        log.append("  level-16 spots on these roads (not required): " + ", ".join(reach))
     counts = "/".join(str(len(road)) for road in paths)
     points = "/".join(str(len(road[0])) for road in paths)
-    log.insert(0, "level %d: %d roads, paths per road %s, points %s, farthest spot %.0f" % (
-        level, len(paths), counts, points, worst))
+    log.insert(0, "level %d: %d roads, paths per road %s, points %s" % (level, len(paths), counts, points))
     return errors
 
 

@@ -79,7 +79,7 @@ LEVELS = {
         (19, 1003, 829), (20, 992, 223)]),
 }
 
-# The level-16 map plays on level 15's files with build spots of its own (shown by --check, not required).
+# The level-16 map plays on level 15's files with build spots of its own: level 15's roads serve them too.
 LEVEL16_SPOTS = [(1, -136, 501), (2, 175, 493), (3, 257, 883), (4, 492, 663), (5, 497, 374), (6, 649, 368)]
 
 # ---------------------------------------------------------------- roads

@@ -20,6 +20,14 @@ rank) comes from a strategy; several are tried and the one that wins with the mo
 
 The slot the play starts on is written by tests/host/common/refplay_slot.cmake (the test uses the
 same file), with the hero the script names in its header.
+
+The strategy "plain" is another player: a newcomer who reads only the screen, on a fresh slot (no star
+upgrade, no item, the slot's first hero left at home). It builds archer towers on the free spots nearest
+the roads' entrances while the gold lasts, then one more each time the gold allows, then raises them a
+level at a time in the same order; it casts nothing and never moves the hero. It acts on what the screen
+shows at each decision time and never tries again. `--plain-table` plays it on every map in campaign mode
+and prints what it achieves (docs/level-data.md), `--weak-table` the campaign outcome of one level-1 tower
+of each line on the map's best spot.
 """
 
 import argparse
@@ -88,7 +96,10 @@ STRATEGIES = [
     dict(name="guarded", lines="AAB", choice=dict(A=1, B=2, M=2, R=1), groups=[3, 2, 2, 2, 2, 2, 2, 2]),
     # Both specialisations of every line (for a battle with every tower kind; not tried unless named).
     dict(name="kinds", lines="ABMRABMR", choices="11112222", groups=[4, 4], rest=False, only_named=True),
+    # The newcomer of the docstring (not tried unless named).
+    dict(name="plain", lines="A", choice=dict(A=1), plain=True, only_named=True),
 ]
+PLAIN_TOP = 3   # the plain player raises towers to their third level at most (no specialisation)
 
 
 # ------------------------------------------------------------------ geometry
@@ -114,6 +125,12 @@ def road_lines(level):
             line += [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n + MAP_Y) for i in range(n)]
         lines.append([(x, y) for x, y in line if 0 <= x <= 1200 and 0 <= y <= 640])
     return lines
+
+
+def entrances(level):
+    """Screen points where the roads monsters walk begin (their flags)."""
+    routes = [r for r in levels.ROUTES[min(level, 15)]["roads"] if not r.get("boss")]
+    return [(r["points"][0][0], r["points"][0][1] + MAP_Y) for r in routes]
 
 
 def coverage(spot, road, reach=170.0):
@@ -227,9 +244,16 @@ class Planner:
         self.level, self.mode, self.strategy = level, mode, strategy
         self.road = road
         self.all_spots = spots
-        ranked = sorted((t for t in spots if usable(spots[t])),
-                        key=lambda t: (-coverage(spots[t], road), t))
-        ranked = [t for t in ranked if coverage(spots[t], road) > 0]
+        self.plain = strategy.get("plain", False)
+        if self.plain:
+            # Nearest the roads' entrances first, every spot whose ring opens on the screen.
+            starts = entrances(level)
+            ranked = sorted((t for t in spots if usable(spots[t])),
+                            key=lambda t: (min(dist(spots[t], e) for e in starts), t))
+        else:
+            ranked = sorted((t for t in spots if usable(spots[t])),
+                            key=lambda t: (-coverage(spots[t], road), t))
+            ranked = [t for t in ranked if coverage(spots[t], road) > 0]
         self.ranked = ranked
         lines = strategy["lines"]
         self.line = {t: lines[i % len(lines)] for i, t in enumerate(ranked)}
@@ -271,7 +295,11 @@ class Planner:
         return {0: 1, 1: 2, 2: 3}[self.level]
 
     def make_goals(self):
-        """Goals (spot, level) in the order they are bought: group g reaches level d - g at step d."""
+        """Goals (spot, level) in the order they are bought: group g reaches level d - g at step d (the plain
+        player: every spot first, then every tower one level up, and so on)."""
+        if self.plain:
+            top = min(self.max_level(), PLAIN_TOP)
+            return [(t, lvl) for lvl in range(1, top + 1) for t in self.ranked]
         groups, spots, i = [], self.ranked, 0
         for size in self.strategy["groups"]:
             if i >= len(spots):
@@ -388,60 +416,66 @@ class Planner:
         if state["won"] or state["lost"]:
             return out
         gold = state["gold"]
-        # The hero: on its spot of the road, and its skill whenever it is ready. The portrait selects the
-        # hero and arms its move order; a second tap on the portrait after the skill puts it down again,
-        # and a move order is only given away from the hero (a tap on the hero would select it again).
-        # A hero selected by a tap meant for something else (it walks about) is sent to its spot first.
-        # A move is a decision of its own: the taps of towers would meet the walking hero.
         hero = state["hero"]
-        if state["hero_armed"]:
-            tap(self.hero_point if not hero or dist(hero, self.hero_point) > 50 else PORTRAIT)
-            at[0] += TAP
-        if hero and hero[2] > 0:
-            if state["skill"] and now - self.last_skill > 10 and len(state["monsters"]) >= 2:
-                tap(PORTRAIT)
-                tap(SKILL_BUTTON)
+        if self.plain:
+            # It only builds: a tap that selected the hero by chance is undone on the portrait.
+            if state["hero_armed"]:
                 tap(PORTRAIT)
                 at[0] += TAP
-                self.last_skill = now
-            elif dist(hero, self.hero_point) > 40 and now - self.hero_moved > 12:
-                tap(PORTRAIT)
-                tap(self.hero_point)
-                self.hero_moved = now
-                return out
-        # The backpack in a pinch: hearts when few lives are left, the bomb that clears the map or the rod
-        # that freezes it when many monsters come on and the lives run low.
-        lives, crowd = state["lives"], len(state["monsters"])
-        for item, wanted in ((ITEM_HEARTS, lives <= 6), (ITEM_BOMB, lives <= 10 and crowd >= 12),
-                             (ITEM_ROD, lives <= 14 and crowd >= 10)):
-            if wanted and item in state["items"] and now - self.last_item > 8:
-                tap(BACKPACK)
-                tap(state["items"][item])
+        else:
+            # The hero: on its spot of the road, and its skill whenever it is ready. The portrait selects the
+            # hero and arms its move order; a second tap on the portrait after the skill puts it down again,
+            # and a move order is only given away from the hero (a tap on the hero would select it again).
+            # A hero selected by a tap meant for something else (it walks about) is sent to its spot first.
+            # A move is a decision of its own: the taps of towers would meet the walking hero.
+            if state["hero_armed"]:
+                tap(self.hero_point if not hero or dist(hero, self.hero_point) > 50 else PORTRAIT)
                 at[0] += TAP
-                self.last_item = now
-                break
-        # Spells on the thickest group of monsters; a second tap on the button disarms a spell whose
-        # target was refused, so the next tap does not land as its target.
-        target = self.thickest([m for m in state["monsters"] if not near_hero([m])])
-        if target and len(state["monsters"]) >= 3:
-            for ready, button in ((state["meteor"], METEOR_BUTTON), (state["reinforce"], REINFORCE_BUTTON)):
-                if ready:
-                    tap(button)
-                    tap(target)
-                    tap(button)
+            if hero and hero[2] > 0:
+                if state["skill"] and now - self.last_skill > 10 and len(state["monsters"]) >= 2:
+                    tap(PORTRAIT)
+                    tap(SKILL_BUTTON)
+                    tap(PORTRAIT)
                     at[0] += TAP
-        # A new barracks sends its soldiers where the towers shoot.
-        for spot, (line, lvl) in sorted(towers.items()):
-            if line == "B" and spot not in self.rallied and spot in self.line:
-                taps = self.rally_taps(spot)
-                if taps and near_hero(taps):
+                    self.last_skill = now
+                elif dist(hero, self.hero_point) > 40 and now - self.hero_moved > 12:
+                    tap(PORTRAIT)
+                    tap(self.hero_point)
+                    self.hero_moved = now
+                    return out
+            # The backpack in a pinch: hearts when few lives are left, the bomb that clears the map or the rod
+            # that freezes it when many monsters come on and the lives run low.
+            lives, crowd = state["lives"], len(state["monsters"])
+            for item, wanted in ((ITEM_HEARTS, lives <= 6), (ITEM_BOMB, lives <= 10 and crowd >= 12),
+                                 (ITEM_ROD, lives <= 14 and crowd >= 10)):
+                if wanted and item in state["items"] and now - self.last_item > 8:
+                    tap(BACKPACK)
+                    tap(state["items"][item])
+                    at[0] += TAP
+                    self.last_item = now
                     break
-                self.rallied.add(spot)
-                if not taps:
-                    continue
-                on_spot(spot, taps)
-                at[0] += TAP
-                break
+            # Spells on the thickest group of monsters; a second tap on the button disarms a spell whose
+            # target was refused, so the next tap does not land as its target.
+            target = self.thickest([m for m in state["monsters"] if not near_hero([m])])
+            if target and len(state["monsters"]) >= 3:
+                for ready, button in ((state["meteor"], METEOR_BUTTON), (state["reinforce"], REINFORCE_BUTTON)):
+                    if ready:
+                        tap(button)
+                        tap(target)
+                        tap(button)
+                        at[0] += TAP
+            # A new barracks sends its soldiers where the towers shoot.
+            for spot, (line, lvl) in sorted(towers.items()):
+                if line == "B" and spot not in self.rallied and spot in self.line:
+                    taps = self.rally_taps(spot)
+                    if taps and near_hero(taps):
+                        break
+                    self.rallied.add(spot)
+                    if not taps:
+                        continue
+                    on_spot(spot, taps)
+                    at[0] += TAP
+                    break
         # The next towers of the plan, as far as the gold pays for them in order.
         for spot, lvl in self.goals:
             if len(self.pending) >= MAX_BUYS:
@@ -468,14 +502,17 @@ class Planner:
 # ------------------------------------------------------------------ running the game
 
 class Runner:
-    def __init__(self, ostrakal, level, mode, hero, work, assets=None):
+    def __init__(self, ostrakal, level, mode, hero, work, assets=None, fresh=False):
+        """`fresh`: every run starts on a new slot (no settings file) instead of the reference plays' slot."""
         self.ostrakal, self.level, self.mode, self.hero, self.work = ostrakal, level, mode, hero, work
         self.assets = assets
         os.makedirs(work, exist_ok=True)
-        self.slot = os.path.join(work, "slot.plist")
-        subprocess.run(["cmake", "-DOUT=" + self.slot, "-DLEVEL=%d" % level, "-DMODE=%d" % mode,
-                        "-DHERO=" + hero, "-P", os.path.join(ROOT, "tests", "host", "common", "refplay_slot.cmake")],
-                       check=True, stdout=subprocess.DEVNULL)
+        self.slot = None
+        if not fresh:
+            self.slot = os.path.join(work, "slot.plist")
+            slot_script = os.path.join(ROOT, "tests", "host", "common", "refplay_slot.cmake")
+            subprocess.run(["cmake", "-DOUT=" + self.slot, "-DLEVEL=%d" % level, "-DMODE=%d" % mode,
+                            "-DHERO=" + hero, "-P", slot_script], check=True, stdout=subprocess.DEVNULL)
 
     def run(self, lines, dumps, seconds, final=None):
         """Runs the script `lines` plus dumps at the times `dumps`; returns the dump paths by time."""
@@ -483,7 +520,8 @@ class Runner:
         for old in os.listdir(self.work):
             if old.startswith("run.plist") or old.startswith("d_"):
                 os.remove(os.path.join(self.work, old))
-        shutil.copy(self.slot, settings)
+        if self.slot:
+            shutil.copy(self.slot, settings)
         paths = {t: os.path.join(self.work, "d_%08.2f.json" % t) for t in dumps}
         script = sorted([(t, c) for t, c in lines] + [(t, "dump " + p) for t, p in paths.items()],
                         key=lambda tc: tc[0])
@@ -513,7 +551,7 @@ def plan(ostrakal, level, mode, strategy, hero, work, limit=2400.0, assets=None)
 
 
 def play(ostrakal, level, mode, strategy, hero, work, limit, assets):
-    runner = Runner(ostrakal, level, mode, hero, work, assets)
+    runner = Runner(ostrakal, level, mode, hero, work, assets, fresh=strategy.get("plain", False))
     paths, _ = runner.run([], [1.0], 1.5)
     first = read_state(paths[1.0])
     if first is None:
@@ -534,7 +572,7 @@ def play(ostrakal, level, mode, strategy, hero, work, limit, assets):
                 ended = "left the battle" if os.path.exists(paths[now]) else "stopped"
                 break
             if state["won"] or state["lost"]:
-                ended = "won" if state["won"] else "lost"
+                ended = "won" if state["won"] else "lost at " + state["wave"].lower()
                 end_time = now
                 break
             actions = planner.decide(state, now)
@@ -558,41 +596,99 @@ def play(ostrakal, level, mode, strategy, hero, work, limit, assets):
 def write_script(path, level, mode, result):
     names = {0: "campaign", 1: "heroic", 2: "iron"}
     with open(path, "w") as f:
-        f.write("# Reference play of level %d in %s mode, written by tools/refplay/plan.py (strategy \"%s\").\n"
-                % (level, names[mode], result["strategy"]))
-        f.write("# The slot: every earlier level won, every star upgrade and two of each backpack item bought, the "
-                "hero below (tests/host/common/refplay_slot.cmake).\n")
-        f.write("# hero: %s\n# seconds: %g\n# lives: %d\n" % (result["hero"], result["seconds"], result["lives"]))
+        if result["strategy"] == "plain":
+            f.write("# The plain player on level %d in %s mode, written by tools/refplay/plan.py "
+                    "(strategy \"plain\").\n" % (level, names[mode]))
+            f.write("# The slot: a new one (no star upgrade, no item, its first hero left at home).\n")
+            f.write("# seconds: %g\n# lives: %d\n" % (result["seconds"], result["lives"]))
+        else:
+            f.write("# Reference play of level %d in %s mode, written by tools/refplay/plan.py (strategy \"%s\").\n"
+                    % (level, names[mode], result["strategy"]))
+            f.write("# The slot: every earlier level won, every star upgrade and two of each backpack item bought, "
+                    "the hero below (tests/host/common/refplay_slot.cmake).\n")
+            f.write("# hero: %s\n# seconds: %g\n# lives: %d\n" % (result["hero"], result["seconds"], result["lives"]))
         for t, c in result["lines"]:
             f.write("%.2f %s\n" % (t, c))
+
+
+def outcome(result):
+    return "won, %d lives, %g s" % (result["lives"], result["seconds"]) if result["won"] else result["result"]
+
+
+def parallel(jobs, calls):
+    """The results of `calls` (functions without arguments), run `jobs` at a time, in their order."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        futures = [pool.submit(call) for call in calls]
+        return [f.result() for f in futures]
+
+
+def plain_table(ostrakal, jobs, assets):
+    """Markdown rows: what the plain player achieves on every map in campaign mode."""
+    plain = next(s for s in STRATEGIES if s["name"] == "plain")
+    with tempfile.TemporaryDirectory(prefix="plain") as tmp:
+        results = parallel(jobs, [lambda level=level: plan(ostrakal, level, 0, plain, "", os.path.join(
+            tmp, "level%d" % level), assets=assets) for level in range(17)])
+    rows = ["| Level | Plain player (campaign) |", "|---|---|"]
+    for level, r in enumerate(results):
+        rows.append("| %d | %s |" % (level, "won with %d lives" % r["lives"] if r["won"] else r["result"]))
+    return "\n".join(rows)
+
+
+def weak_table(ostrakal, jobs):
+    """Markdown rows: the campaign outcome of one level-1 tower of each line on the map's best spot, as the
+    weak-defence check plays it (tests/host/weak_defence.cmake) in the harder modes."""
+    check = os.path.join(ROOT, "tests", "host", "weak_defence.cmake")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy", OSTRAKAL_SETTINGS_TEST="1")
+
+    def run(level, tmp):
+        out = os.path.join(tmp, "weak_%d_0" % level)
+        subprocess.run(["cmake", "-DOSTRAKAL=" + ostrakal, "-DLEVEL=%d" % level, "-DMODE=0", "-DOUT=" + out,
+                        "-P", check], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            with open(out + ".txt") as f:
+                return ", ".join(line.split(" ", 4)[4].replace(":", "").strip() for line in f if line.strip())
+        except OSError:
+            return "failed"
+    with tempfile.TemporaryDirectory(prefix="weak") as tmp:
+        cells = parallel(jobs, [lambda level=level: run(level, tmp) for level in range(17)])
+    return "\n".join(["| Level | One level-1 tower (campaign) |", "|---|---|"] +
+                     ["| %d | %s |" % (level, cell) for level, cell in enumerate(cells)])
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--ostrakal", required=True)
-    ap.add_argument("--level", type=int, required=True)
-    ap.add_argument("--mode", type=int, required=True)
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--level", type=int)
+    ap.add_argument("--mode", type=int)
+    ap.add_argument("--out")
     ap.add_argument("--strategy", action="append", help="only these strategies (names)")
     ap.add_argument("--hero", action="append", help="only these heroes")
     ap.add_argument("--jobs", type=int, default=os.cpu_count())
     ap.add_argument("--assets", help="the game's asset folder (to try level data before it is committed)")
+    ap.add_argument("--plain-table", action="store_true", help="print the plain player's result on every map")
+    ap.add_argument("--weak-table", action="store_true", help="print one level-1 tower's campaign outcomes")
     args = ap.parse_args()
+    ostrakal = os.path.abspath(args.ostrakal)
+    assets = os.path.abspath(args.assets) if args.assets else None
+    if args.plain_table or args.weak_table:
+        if args.plain_table:
+            print(plain_table(ostrakal, args.jobs, assets))
+        if args.weak_table:
+            print(weak_table(ostrakal, args.jobs))
+        return 0
+    if args.level is None or args.mode is None or not args.out:
+        ap.error("--level, --mode and --out, or a table")
     if not 0 <= args.level <= 16 or not 0 <= args.mode <= 2:
         ap.error("level 0 to 16, mode 0 to 2")
     strategies = [s for s in STRATEGIES if (s["name"] in args.strategy if args.strategy else not s.get("only_named"))]
     heroes = args.hero or [HEROES[args.level % len(HEROES)]]
-    ostrakal = os.path.abspath(args.ostrakal)
-    tries = [(s, h) for s in strategies for h in heroes]
+    # The plain player takes the new slot's hero.
+    tries = [(s, h) for s in strategies for h in ([""] if s.get("plain") else heroes)]
     with tempfile.TemporaryDirectory(prefix="refplay") as tmp:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            assets = os.path.abspath(args.assets) if args.assets else None
-            futures = [pool.submit(plan, ostrakal, args.level, args.mode, s, h,
-                                   os.path.join(tmp, "%s_%s" % (s["name"], h)), assets=assets) for s, h in tries]
-            results = [f.result() for f in futures]
+        results = parallel(args.jobs, [lambda s=s, h=h: plan(ostrakal, args.level, args.mode, s, h, os.path.join(
+            tmp, "%s_%s" % (s["name"], h)), assets=assets) for s, h in tries])
     for r in results:
-        print("level %d mode %d %-9s %-8s %s" % (args.level, args.mode, r["strategy"], r["hero"],
-              "won, %d lives, %g s" % (r["lives"], r["seconds"]) if r["won"] else r["result"]))
+        print("level %d mode %d %-9s %-8s %s" % (args.level, args.mode, r["strategy"], r["hero"], outcome(r)))
     won = [r for r in results if r["won"]]
     if not won:
         return 1

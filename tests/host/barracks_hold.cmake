@@ -1,6 +1,6 @@
 # A scripted headless battle held by barracks: level 0 in campaign mode on a fresh save slot. The script
-# level0_barracks.txt builds two archer towers and two barracks, one beside the upper road and one whose rally
-# point it then moves onto the stretch where both roads meet. Two scene dumps half a second apart show
+# level0_barracks.txt builds two archer towers and two barracks, one left at its posts by the upper road and
+# one whose rally point it then moves from the upper road to the lower one. Two scene dumps half a second apart show
 # engaged monsters standing still next to soldiers, and after 150 s the battle has more lives left than the
 # same script without its barracks lines (which loses the battle).
 #

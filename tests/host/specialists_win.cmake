@@ -2,7 +2,7 @@
 # upgrades are all bought (the map allows every upgrade and both specialisations). The script
 # level4_specialists.txt builds a barracks, two archer towers, a mage and an artillery tower, upgrades them
 # as the gold comes in, specialises one archer into a crossbow tower and the other into a totem tower, and
-# dumps the battle every 0.3 s from 380 s on. The dumps show each class on its spot, bolts and bombs in
+# dumps the battle every 0.3 s from 312 s on. The dumps show each class on its spot, bolts and bombs in
 # flight and monsters dying; the last scene holds the victory panel.
 #
 # Included by the tests' CMakeLists it adds the test; run with -P it is the check itself.
@@ -43,7 +43,7 @@ file(READ ${first} json)
 foreach(class SimpleMageTowerlvl3 SimpleArtilleryTowerlvl3 CossbowHunterTower TotemTower BaseBarracksTower)
   count_class("${json}" ${class} n)
   if(NOT n EQUAL 1)
-    message(FATAL_ERROR "${n} towers of class ${class} at 380 s, expected 1")
+    message(FATAL_ERROR "${n} towers of class ${class} at 312 s, expected 1")
   endif()
 endforeach()
 

@@ -1,7 +1,7 @@
 # Scripted headless battles won with archer towers, each on a fresh save slot in campaign mode:
 # - level 0: level0_win.txt taps build spots and ring icons to build level-1 archer towers (the first map
 #   allows no upgrades), the towers kill the monsters, their rewards pay for four more towers;
-# - level 1: level1_win.txt builds five towers across both roads, then more and two upgrades from the
+# - level 1: level1_win.txt builds five towers along its roads, then more and two upgrades from the
 #   rewards, against thugs, wolves and raiders (the wolves are hit walking every way).
 # Afterwards the slot's settings file holds the level's star value and the next level is open.
 #

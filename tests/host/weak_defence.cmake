@@ -1,15 +1,16 @@
 # A weak defence loses every battle map in heroic and iron: one level-1 tower, as strong as the slot's star
 # upgrades make it, on the map's best spot, and nothing else (no upgrade, no spell, no hero). Each level and
 # mode is its own test, which plays the battle four times, once per tower line, for 1500 s; heroic (1) and
-# iron (2) must end on the defeat panel every time. Campaign (0) only reports the outcome: its first map is
-# meant to be gentle.
-# Every run prints "weak defence LEVEL MODE LINE: lost" or "...: won STARS" (ctest -V shows it) and the test
-# writes the same lines to weak_defence_LEVEL_MODE.txt in its build folder.
+# iron (2) must end on the defeat panel every time. Campaign (0) is no test: its first maps are meant to be
+# won by a newcomer, and `tools/refplay/plan.py --weak-table` runs this script with MODE 0 and reports the
+# outcomes beside the plain player's (docs/level-data.md).
+# Every run prints "weak defence LEVEL MODE LINE: lost" or "...: won STARS" (ctest -V shows it) and the script
+# writes the same lines to OUT.txt (weak_defence_LEVEL_MODE.txt in the test's build folder).
 #
 # Included by the tests' CMakeLists it adds one test per level and mode; run with -P it is the check itself.
 include(${CMAKE_CURRENT_LIST_DIR}/common/battle_checks.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  add_battle_tests(weak_defence weak_defence "${battle_levels}")
+  add_battle_tests(weak_defence weak_defence "${battle_levels}" 1 2)
   return()
 endif()
 

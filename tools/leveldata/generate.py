@@ -4,6 +4,8 @@
     python3 tools/leveldata/generate.py            # writes assets/data/level*.plist
     python3 tools/leveldata/generate.py --check    # writes, then reads them back and checks them
     python3 tools/leveldata/generate.py --table    # prints the difficulty table of docs/level-data.md
+    python3 tools/leveldata/generate.py --table --plain FILE    # with the plain player's column (FILE holds
+                                                                # the rows of tools/refplay/plan.py --plain-table)
 
 Roads are authored as control polylines in map coordinates. Each is rounded at its
 corners, resampled at an even step, and split into side-by-side lanes (one path per
@@ -89,8 +91,26 @@ def lead_in(points):
     return [outside] + points if gap < EDGE_NEAR else points
 
 
+def pin_corners(points, reach):
+    """Adds a point `reach` before and after every inner corner (at most a third of each side), so that the
+    rounding cuts that corner only within `reach` of it: for roads that bend close around build spots."""
+    out = [points[0]]
+    for a, b, c in zip(points, points[1:], points[2:]):
+        for end in (a, c):
+            t = min(reach, math.dist(b, end) / 3.0) / (math.dist(b, end) or 1.0)
+            pin = (b[0] + (end[0] - b[0]) * t, b[1] + (end[1] - b[1]) * t)
+            if end is c:
+                out.append(b)
+            out.append(pin)
+    out.append(points[-1])
+    return out
+
+
 def build_road(road, step):
-    center = resample(chaikin(lead_in([tuple(map(float, p)) for p in road["points"]]), 3), step)
+    points = lead_in([tuple(map(float, p)) for p in road["points"]])
+    if "corner" in road:
+        points = pin_corners(points, road["corner"])
+    center = resample(chaikin(points, 3), step)
     return lanes(center, road.get("lanes", levels.LANES))
 
 
@@ -282,9 +302,23 @@ def strength(waves):
     return total, bosses
 
 
-def difficulty_table(chosen):
-    """Markdown: per level, each mode's start gold / lives / waves / strength (the files as generate writes them)."""
-    rows = ["| Level | " + " | ".join(MODE_NAMES) + " |", "|---|" + "---|" * len(MODE_NAMES)]
+def read_plain(path):
+    """The plain player's result per map from the markdown rows of tools/refplay/plan.py --plain-table."""
+    results = {}
+    with open(path) as f:
+        for line in f:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) == 2 and cells[0].isdigit():
+                results[int(cells[0])] = cells[1]
+    return results
+
+
+def difficulty_table(chosen, plain=None):
+    """Markdown: per level, each mode's start gold / lives / waves / strength (the files as generate writes them),
+    and with `plain` (map -> text) the plain player's campaign result; the level-16 map, which plays level 15's
+    files, gets a row of its own for it."""
+    heads = list(MODE_NAMES) + (["Plain player (campaign)"] if plain is not None else [])
+    rows = ["| Level | " + " | ".join(heads) + " |", "|---|" + "---|" * len(heads)]
     for level in chosen:
         lanes = [len(road) for road in route_table(level)]
         cells = []
@@ -293,7 +327,11 @@ def difficulty_table(chosen):
             total, bosses = strength(waves)
             boss = "".join(" + " + b for b in sorted(set(bosses)))
             cells.append("%d / %d / %d / %d%s" % (data["gold"], data["life"], data["wave"], round(total), boss))
+        if plain is not None:
+            cells.append(plain.get(level, "?"))
         rows.append("| %d | %s |" % (level, " | ".join(cells)))
+    if plain is not None and 15 in chosen:
+        rows.append("| 16 | %s | %s |" % (" | ".join(["as 15"] * len(MODE_NAMES)), plain.get(16, "?")))
     return "\n".join(rows)
 
 
@@ -303,10 +341,11 @@ def main():
     ap.add_argument("--check", action="store_true", help="read the written files back and check them")
     ap.add_argument("--level", type=int, action="append", help="only this level (repeatable)")
     ap.add_argument("--table", action="store_true", help="print the difficulty table (markdown) and write nothing")
+    ap.add_argument("--plain", help="with --table: the plain player's rows (tools/refplay/plan.py --plain-table)")
     args = ap.parse_args()
     chosen = args.level or sorted(levels.ROUTES)
     if args.table:
-        print(difficulty_table(chosen))
+        print(difficulty_table(chosen, read_plain(args.plain) if args.plain else None))
         return 0
     os.makedirs(args.out, exist_ok=True)
     for level in chosen:

@@ -14,7 +14,6 @@
 #include "battle/LevelContent.h"
 #include "battle/WaveFlag.h"
 #include "engine/assets/AnimationCache.h"
-#include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
@@ -25,7 +24,7 @@
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
 #include "monsters/MonsterList.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/game/battle/LevelFilesTest.h"
 #include "towers/Terrain.h"
 
 namespace {
@@ -40,16 +39,8 @@ std::vector<int> numbers(const char* text) {
     return out;
 }
 
-class LevelContentTest : public testing_support::GameTest {
+class LevelContentTest : public battle_test::LevelFilesTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
-        for (const char* sheet : {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist"})
-            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        GameManager::getInstance()->setInstance(1);
-    }
-
     BaseMap* start(int level, int mode = 0) {
         GameScene* scene = GameScene::playGame(level, mode);
         if (!scene) return nullptr;

@@ -12,14 +12,13 @@
 #include "battle/BaseMap.h"
 #include "battle/GameScene.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/game/battle/LevelFilesTest.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
 #include "towers/TowerCatalogue.h"
@@ -116,17 +115,11 @@ private:
     std::map<std::string, std::vector<int16_t>> cache;
 };
 
-class LevelZeroBattleTest : public testing_support::GameTest {
+class LevelZeroBattleTest : public battle_test::LevelFilesTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
-        for (const char* sheet :
-             {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist", "common_spritesheet_16_na-hd.plist",
-              "common_spritesheet_16_a_2-hd.plist", "common_spritesheet_32-hd.plist", "enemies_desert-hd.plist",
-              "enemies_desert_3-hd.plist"})
-            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        GameManager::getInstance()->setInstance(1);
+    std::vector<const char*> moreSheets() const override {
+        return {"common_spritesheet_16_na-hd.plist", "common_spritesheet_16_a_2-hd.plist",
+                "common_spritesheet_32-hd.plist", "enemies_desert-hd.plist", "enemies_desert_3-hd.plist"};
     }
     BaseMap* map() const { return findMapIn(engine::Director::getInstance()->getRunningScene()); }
     static BaseMap* findMapIn(engine::Node* node) {

@@ -37,12 +37,16 @@ endfunction()
 # The battle maps: the campaign's sixteen and the 17th.
 set(battle_levels 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16)
 
-# Adds the test host.<name>_<level>_<mode> for each level of `levels` and each mode 0 to 2 (include this file
-# where the tests are added). Each runs the file that calls this with -P, with OSTRAKAL, LEVEL, MODE and OUT
-# (<build folder>/<stem>_<level>_<mode>) set, headless on the dummy drivers.
+# Adds the test host.<name>_<level>_<mode> for each level of `levels` and each mode 0 to 2, or each mode given
+# after `levels` (include this file where the tests are added). Each runs the file that calls this with -P,
+# with OSTRAKAL, LEVEL, MODE and OUT (<build folder>/<stem>_<level>_<mode>) set, headless on the dummy drivers.
 function(add_battle_tests name stem levels)
+  set(modes 0 1 2)
+  if(ARGN)
+    set(modes ${ARGN})
+  endif()
   foreach(level IN LISTS levels)
-    foreach(mode RANGE 0 2)
+    foreach(mode IN LISTS modes)
       add_test(NAME host.${name}_${level}_${mode}
         COMMAND ${CMAKE_COMMAND} -DOSTRAKAL=$<TARGET_FILE:ostrakal> -DLEVEL=${level} -DMODE=${mode}
                 -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${stem}_${level}_${mode} -P ${CMAKE_CURRENT_LIST_FILE})

@@ -12,6 +12,8 @@
 
 #include "engine/render/Renderer.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -105,6 +107,8 @@ private:
     // Reads again, side by side, the files of the pictures the queue draws whose pixels were let go.
     void loadMissingPixels(const Queue& queue);
     void runSprite(const Queue& queue, const SpriteCommand& command);
+    // One copy of `src` of `texture` to `dst` (window pixels) with the command's tint, opacity and blending.
+    void copy(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst, int flip);
     void runRect(const Queue& queue, const SpriteCommand& command);
     void runTriangles(const Queue& queue, const TrianglesCommand& command);
     void applyClip(const ClipState& clip);
@@ -115,6 +119,9 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Surface* captured_ = nullptr;
     bool captureFrames_ = false;
+    // Sprites drawn 1:1 and only flipped are drawn as plain copies of mirrored copies of their pictures: the
+    // software renderer pays several times a plain copy for every flipped pixel; GPU renderers flip for free.
+    bool mirrorFlips_ = false;
     uint64_t serial_ = 0;
     std::vector<std::unique_ptr<Queue>> queues_;
     std::vector<std::unique_ptr<Queue>> spareQueues_;

@@ -346,6 +346,63 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
     return texture_;
 }
 
+namespace {
+// One key per region and flips: 16 bits each for x and y, 15 for w and h, one per flip. Textures are at most
+// 16384 pixels on a side, so every region of one fits.
+uint64_t mirrorKey(int x, int y, int w, int h, bool flipX, bool flipY) {
+    return static_cast<uint64_t>(x & 0xffff) | static_cast<uint64_t>(y & 0xffff) << 16 |
+           static_cast<uint64_t>(w & 0x7fff) << 32 | static_cast<uint64_t>(h & 0x7fff) << 47 |
+           static_cast<uint64_t>(flipX) << 62 | static_cast<uint64_t>(flipY) << 63;
+}
+
+// Draws the region of `source` flipped into `copy` with no blending, leaving the renderer's target and clip
+// as they were.
+bool drawMirrored(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* copy, const SDL_Rect& region, int flip) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+    bool ok = SDL_SetRenderTarget(renderer, copy) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        const SDL_Rect whole{0, 0, region.w, region.h};
+        ok = SDL_RenderCopyEx(renderer, source, &region, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return ok;
+}
+} // namespace
+
+SDL_Texture* Texture2D::getMirroredSdlTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
+                                              bool flipY) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return nullptr;
+    SDL_Texture* source = getSdlTexture(renderer);
+    if (!source) return nullptr;
+    const uint64_t key = mirrorKey(x, y, w, h, flipX, flipY);
+    auto found = mirrors_.find(key);
+    if (found != mirrors_.end()) return found->second;
+    SDL_Texture* copy = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (copy && !drawMirrored(renderer, source, copy, SDL_Rect{x, y, w, h}, flip)) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
+    // A region that cannot be copied is remembered too, and drawn flipped as before.
+    mirrors_.emplace(key, copy);
+    if (copy) mirroredBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    return copy;
+}
+
+size_t Texture2D::getMirroredBytes() {
+    size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures())
+        bytes += texture->mirroredBytes_;
+    return bytes;
+}
+
 void Texture2D::loadPixels(const std::vector<const Texture2D*>& textures) {
     std::vector<DecodedImage> images(textures.size());
     parallelFor(textures.size(), [&](size_t i) { images[i] = decode(textures[i]->file_, Keep::PixelsOnly); });
@@ -355,6 +412,10 @@ void Texture2D::loadPixels(const std::vector<const Texture2D*>& textures) {
 }
 
 void Texture2D::dropGpuCopy() const {
+    for (auto& [key, mirror] : mirrors_)
+        if (mirror) SDL_DestroyTexture(mirror);
+    mirrors_.clear();
+    mirroredBytes_ = 0;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = nullptr;

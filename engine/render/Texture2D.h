@@ -6,6 +6,7 @@
 // keeps them.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -90,6 +91,14 @@ public:
     const SDL_Surface* getSurface() const { return surface_; }
     // The GPU copy for that renderer, created on first use (and again when the renderer changes).
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
+    // A copy of the region (x, y, w, h) of the GPU copy for `renderer`, mirrored left to right (`flipX`) and/or
+    // top to bottom (`flipY`), made on first use by drawing the region flipped into a texture of its own. For
+    // renderers that pay per pixel for a flipped copy (the software renderer): the copy draws as a plain one.
+    // Null when it cannot be made.
+    SDL_Texture* getMirroredSdlTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
+                                       bool flipY) const;
+    // Bytes held by the mirrored copies of every live texture.
+    static size_t getMirroredBytes();
     // Whether an upload to `renderer` would first have to read the file again.
     bool needsPixels(SDL_Renderer* renderer) const {
         return !(texture_ && owner_ == renderer) && !surface_ && !file_.empty() && !unreadable_;
@@ -117,6 +126,9 @@ private:
     mutable PixelMask shown_, opaque_;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
+    // Mirrored copies of regions of texture_, by region and flips (see mirrorKey).
+    mutable std::unordered_map<uint64_t, SDL_Texture*> mirrors_;
+    mutable size_t mirroredBytes_ = 0;
     std::string path_;
     std::string file_;                // the file the pixels can be read again from; "" for pictures made in memory
     mutable bool unreadable_ = false; // reading the file again failed once (logged): it is not tried again

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/scene/ClippingRectNode.h"
@@ -100,6 +101,99 @@ TEST_F(SdlRendererTest, FlipMirrorsOnlyThePictureNotTheChildren) {
     step();
     EXPECT_EQ(pixel(30, 30), kRed);
     EXPECT_EQ(pixel(30, 50), kGreen);
+}
+
+// A picture of every colour and opacity (a hash of the position), and the same picture mirrored by hand.
+SDL_Surface* noisySurface(int w, int h, bool mirrorX, bool mirrorY) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = mirrorX ? w - 1 - x : x, sy = mirrorY ? h - 1 - y : y;
+            const uint32_t v = static_cast<uint32_t>(sx * 7919 + sy * 104729) * 2654435761u;
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8);
+            p[3] = (sx + sy) % 3 == 0 ? 255 : uint8_t(v);
+        }
+    return s;
+}
+
+// Flipped sprites drawn 1:1 go through mirrored copies of their pictures: the frame must be pixel for pixel
+// the frame of the same pictures mirrored beforehand and drawn unflipped, at fractional places, tinted and
+// faded, and inside a clip, which must still hold after a copy is made.
+TEST_F(SdlRendererTest, FlippedSpritesLookLikeMirroredPictures) {
+    struct Look {
+        bool flipX, flipY;
+        Vec2 at;
+        Color3B tint;
+        uint8_t opacity;
+    };
+    const Look looks[] = {
+        {true, false, {10.3f, 12.7f}, {255, 255, 255}, 255}, {false, true, {60.5f, 10.5f}, {255, 128, 40}, 255},
+        {true, true, {110.8f, 14.2f}, {255, 255, 255}, 100}, {true, false, {5.f, 80.f}, {90, 200, 255}, 180},
+    };
+    // Frames cut from the middle of a bigger picture, as sheets hold them.
+    const Rect region(7, 5, 37, 23);
+    auto drawAll = [&](bool mirroredBeforehand) {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255), 200, 200));
+        ClippingRectNode* clip = ClippingRectNode::create(Size(150, 120));
+        clip->setPosition(20, 40);
+        scene->addChild(clip);
+        for (const Look& look : looks) {
+            const bool mx = mirroredBeforehand && look.flipX, my = mirroredBeforehand && look.flipY;
+            SDL_Surface* picture = noisySurface(60, 40, mx, my);
+            // The region of the mirrored picture that shows the original region mirrored.
+            const Rect cut(mx ? 60 - region.getMaxX() : region.origin.x, my ? 40 - region.getMaxY() : region.origin.y,
+                           region.size.width, region.size.height);
+            Sprite* s = Sprite::createWithSpriteFrame(
+                SpriteFrame::createWithTexture(Texture2D::createWithSurface(picture), cut));
+            s->setAnchorPoint(Vec2(0, 0));
+            s->setPosition(look.at);
+            s->setColor(look.tint);
+            s->setOpacity(look.opacity);
+            s->setFlippedX(look.flipX && !mirroredBeforehand);
+            s->setFlippedY(look.flipY && !mirroredBeforehand);
+            clip->addChild(s);
+        }
+        // Drawn after the copies are made: the clip must still cut it.
+        clip->addChild(square(kWhite, 60, Vec2(130, 100)));
+        runScene(scene);
+        step();
+        SDL_Surface* frame = renderer_->readPixels();
+        std::vector<uint8_t> bytes(static_cast<uint8_t*>(frame->pixels),
+                                   static_cast<uint8_t*>(frame->pixels) + frame->pitch * frame->h);
+        SDL_FreeSurface(frame);
+        return bytes;
+    };
+    const size_t mirroredBefore = Texture2D::getMirroredBytes();
+    const std::vector<uint8_t> expected = drawAll(true);
+    EXPECT_EQ(Texture2D::getMirroredBytes(), mirroredBefore) << "nothing flipped, nothing mirrored";
+    const std::vector<uint8_t> flipped = drawAll(false);
+    EXPECT_EQ(Texture2D::getMirroredBytes() - mirroredBefore, std::size(looks) * 37 * 23 * 4u);
+    EXPECT_TRUE(flipped == expected);
+    EXPECT_EQ(pixel(160, 150), kWhite) << "inside the clip";
+    EXPECT_EQ(pixel(160, 165), Color4B(30, 60, 90, 255)) << "above the clip";
+    EXPECT_EQ(pixel(175, 150), Color4B(30, 60, 90, 255)) << "right of the clip";
+    step();
+    EXPECT_EQ(Texture2D::getMirroredBytes() - mirroredBefore, std::size(looks) * 37 * 23 * 4u)
+        << "each copy is made once";
+}
+
+// Scaled or turned, a flipped sprite is drawn from its picture as before: no copy is made for it.
+TEST_F(SdlRendererTest, ScaledFlippedSpritesMakeNoMirroredCopy) {
+    Scene* scene = Scene::create();
+    Sprite* scaled = Sprite::createWithTexture(makeTexture(40, 20, kRed, kGreen));
+    scaled->setAnchorPoint(Vec2(0, 0));
+    scaled->setPosition(20, 20);
+    scaled->setScale(1.5f);
+    scaled->setFlippedX(true);
+    scene->addChild(scaled);
+    runScene(scene);
+    const size_t before = Texture2D::getMirroredBytes();
+    step();
+    EXPECT_EQ(Texture2D::getMirroredBytes(), before);
+    EXPECT_EQ(pixel(25, 30), kGreen);
+    EXPECT_EQ(pixel(75, 30), kRed);
 }
 
 TEST_F(SdlRendererTest, RotationIsClockwise) {

@@ -127,8 +127,10 @@ void ActionManager::update(float dt) {
         for (size_t i = 0; i < count; ++i) {
             if (t->retired || t->paused) break;
             if (t->actions[i].removed || t->actions[i].startFrame == frame_) continue;
-            // Hold the action: its step may remove it (and everything else) from this target.
-            RefPtr<Action> action = t->actions[i].action;
+            // The list keeps holding the action while it steps: during an update nothing leaves the lists (a
+            // removal only marks the entry; the sweep after the update erases it), and a target's list that
+            // grows moves its entries without releasing them.
+            Action* action = t->actions[i].action.get();
             action->step(dt);
             if (!t->actions[i].removed && action->isDone()) markRemoved(*t, i);
         }

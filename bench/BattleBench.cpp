@@ -91,7 +91,8 @@ struct BattleBench {
         // The sheets and animations the monsters need, as the game loads them.
         LoadingScene::create()->loadSouce();
         GameManager::getInstance()->setInstance(1);
-        if (hero) engine::UserDefault::getInstance()->setStringForKey(GameManager::getInstance()->keys().heroUsed(), hero);
+        if (hero)
+            engine::UserDefault::getInstance()->setStringForKey(GameManager::getInstance()->keys().heroUsed(), hero);
         GameScene* scene = GameScene::playGame(0, 0);
         if (!scene) return false;
         director->runWithScene(scene);

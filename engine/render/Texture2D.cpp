@@ -368,7 +368,8 @@ bool drawMirrored(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* copy
         SDL_SetTextureColorMod(source, 255, 255, 255);
         SDL_SetTextureAlphaMod(source, 255);
         const SDL_Rect whole{0, 0, region.w, region.h};
-        ok = SDL_RenderCopyEx(renderer, source, &region, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        ok =
+            SDL_RenderCopyEx(renderer, source, &region, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
         SDL_SetRenderTarget(renderer, previous);
     }
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);

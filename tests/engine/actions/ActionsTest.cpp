@@ -269,7 +269,8 @@ TEST_F(ActionsTest, SequenceDurationOverrideScalesItsStepsProportionally) {
 // made for that leg; a duration that is not a number leaves the move as it was.
 TEST_F(ActionsTest, AMoveAimedAgainAndRunAgainStepsLikeANewOne) {
     int reusedCalls = 0, freshCalls = 0;
-    RefPtr<Sequence> walk(Sequence::create(MoveTo::create(0.3f, Vec2(30, 0)), CallFunc::create([&] { ++reusedCalls; })));
+    RefPtr<Sequence> walk(
+        Sequence::create(MoveTo::create(0.3f, Vec2(30, 0)), CallFunc::create([&] { ++reusedCalls; })));
     node->runAction(walk.get());
     step(30);
     ASSERT_EQ(reusedCalls, 1);

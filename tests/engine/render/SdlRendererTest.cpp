@@ -128,8 +128,10 @@ TEST_F(SdlRendererTest, FlippedSpritesLookLikeMirroredPictures) {
         uint8_t opacity;
     };
     const Look looks[] = {
-        {true, false, {10.3f, 12.7f}, {255, 255, 255}, 255}, {false, true, {60.5f, 10.5f}, {255, 128, 40}, 255},
-        {true, true, {110.8f, 14.2f}, {255, 255, 255}, 100}, {true, false, {5.f, 80.f}, {90, 200, 255}, 180},
+        {true, false, {10.3f, 12.7f}, {255, 255, 255}, 255},
+        {false, true, {60.5f, 10.5f}, {255, 128, 40}, 255},
+        {true, true, {110.8f, 14.2f}, {255, 255, 255}, 100},
+        {true, false, {5.f, 80.f}, {90, 200, 255}, 180},
     };
     // Frames cut from the middle of a bigger picture, as sheets hold them.
     const Rect region(7, 5, 37, 23);

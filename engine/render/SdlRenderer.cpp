@@ -163,7 +163,10 @@ void SdlRenderer::endFrame() {
     lastCommandCount_ = commandCount_;
     if (mode_ == Mode::Window) {
         if (captureFrames_) captureFrame();
+        presentStart_ = SDL_GetPerformanceCounter();
         SDL_RenderPresent(renderer_);
+        presentEnd_ = SDL_GetPerformanceCounter();
+        ++presentCount_;
     } else {
         SDL_RenderFlush(renderer_);
     }
@@ -376,8 +379,8 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
         // Drawn 1:1 and only flipped, the mirrored copy of the region gives the same pixels as a flipped copy
         // at the cost of a plain one.
         if ((flipX || flipY) && mirrorFlips_ && std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f) {
-            if (SDL_Texture* mirror = cmd.texture->getMirroredSdlTexture(renderer_, src.x, src.y, src.w, src.h, flipX,
-                                                                         flipY)) {
+            if (SDL_Texture* mirror =
+                    cmd.texture->getMirroredSdlTexture(renderer_, src.x, src.y, src.w, src.h, flipX, flipY)) {
                 const SDL_Rect whole{0, 0, src.w, src.h};
                 copy(mirror, cmd, whole, dst, SDL_FLIP_NONE);
                 return;

@@ -72,6 +72,12 @@ public:
     // The last frame drawn: the surface offscreen, the captured copy in window mode (null if none).
     const SDL_Surface* getLastFrame() const;
 
+    // Window mode: how many frames were presented, and SDL's performance counter just before and just after
+    // the last present (frame logs).
+    uint64_t getPresentCount() const { return presentCount_; }
+    uint64_t getPresentStart() const { return presentStart_; }
+    uint64_t getPresentEnd() const { return presentEnd_; }
+
     // Commands run in the last frame (all queues), for tests and benchmarks.
     size_t getLastCommandCount() const { return lastCommandCount_; }
 
@@ -127,6 +133,7 @@ private:
     std::vector<std::unique_ptr<Queue>> spareQueues_;
     size_t lastCommandCount_ = 0;
     size_t commandCount_ = 0;
+    uint64_t presentCount_ = 0, presentStart_ = 0, presentEnd_ = 0;
 };
 
 } // namespace engine

@@ -376,17 +376,25 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
         float y0 = p.ty, y1 = p.ty + p.d * srcH;
         SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         const bool flipX = p.a < 0, flipY = p.d < 0;
+        const bool oneToOne = std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f;
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         // Drawn 1:1 and only flipped, the mirrored copy of the region gives the same pixels as a flipped copy
         // at the cost of a plain one.
-        if ((flipX || flipY) && mirrorFlips_ && std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f) {
-            if (SDL_Texture* mirror =
-                    cmd.texture->getMirroredSdlTexture(renderer_, src.x, src.y, src.w, src.h, flipX, flipY)) {
-                const SDL_Rect whole{0, 0, src.w, src.h};
-                copy(mirror, cmd, whole, dst, SDL_FLIP_NONE);
-                return;
-            }
+        SDL_Texture* mirror =
+            flip != 0 && mirrorFlips_ && oneToOne
+                ? cmd.texture->getMirroredSdlTexture(renderer_, src.x, src.y, src.w, src.h, flipX, flipY)
+                : nullptr;
+        if (flip != 0 && !mirror) {
+            copy(texture, cmd, src, dst, flip);
+            return;
         }
-        copy(texture, cmd, src, dst, (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+        const std::vector<DrawPiece>* plan =
+            oneToOne && !cmd.opaque ? cmd.texture->getDrawPlan(src.x, src.y, src.w, src.h) : nullptr;
+        if (mirror) src = SDL_Rect{0, 0, src.w, src.h};
+        if (plan)
+            copyPieces(mirror ? mirror : texture, cmd, src, dst, *plan, flipX, flipY);
+        else
+            copy(mirror ? mirror : texture, cmd, src, dst, SDL_FLIP_NONE);
         return;
     }
 
@@ -434,6 +442,24 @@ void SdlRenderer::copy(SDL_Texture* texture, const SpriteCommand& cmd, const SDL
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::copyPieces(SDL_Texture* texture, const SpriteCommand& cmd, const SDL_Rect& src, const SDL_FRect& dst,
+                             const std::vector<DrawPiece>& pieces, bool mirroredX, bool mirroredY) {
+    SDL_SetTextureColorMod(texture, cmd.color.r, cmd.color.g, cmd.color.b);
+    SDL_SetTextureAlphaMod(texture, cmd.color.a);
+    // Where the whole copy would land: the software renderer cuts a destination to whole pixels this way.
+    const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+    SDL_BlendMode current = SDL_BLENDMODE_INVALID;
+    for (const DrawPiece& piece : pieces) {
+        const int x = mirroredX ? src.w - piece.x - piece.w : piece.x;
+        const int y = mirroredY ? src.h - piece.y - piece.h : piece.y;
+        const SDL_BlendMode mode = piece.opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != current) SDL_SetTextureBlendMode(texture, current = mode);
+        const SDL_Rect from{src.x + x, src.y + y, piece.w, piece.h};
+        const SDL_Rect to{left + x, top + y, piece.w, piece.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+    }
 }
 
 void SdlRenderer::runRect(const Queue& queue, const SpriteCommand& cmd) {

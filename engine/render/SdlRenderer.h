@@ -21,6 +21,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct DrawPiece;
+
 class SdlRenderer : public Renderer {
 public:
     enum class Mode { Window, Offscreen };
@@ -115,6 +117,10 @@ private:
     void runSprite(const Queue& queue, const SpriteCommand& command);
     // One copy of `src` of `texture` to `dst` (window pixels) with the command's tint, opacity and blending.
     void copy(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst, int flip);
+    // The same 1:1 copy in the pieces of a draw plan of the region; `mirroredX` / `mirroredY` when `texture` is a
+    // mirrored copy of the region the plan was made for.
+    void copyPieces(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst,
+                    const std::vector<DrawPiece>& pieces, bool mirroredX, bool mirroredY);
     void runRect(const Queue& queue, const SpriteCommand& command);
     void runTriangles(const Queue& queue, const TrianglesCommand& command);
     void applyClip(const ClipState& clip);

@@ -181,6 +181,95 @@ TEST_F(SdlRendererTest, FlippedSpritesLookLikeMirroredPictures) {
         << "each copy is made once";
 }
 
+// A picture with a clear left part, an opaque block, a half-transparent band and a noisy corner.
+SDL_Surface* patchySurface(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            const uint32_t v = static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u;
+            uint8_t a = 0;
+            if (x >= w / 3 && y < h / 2)
+                a = 255;
+            else if (x >= w / 3 && y < h * 3 / 4)
+                a = 128;
+            else if (x >= w / 3)
+                a = uint8_t(v);
+            else if (x == w / 6 && y == h / 2)
+                a = 255; // one lone pixel in the clear part
+            p[0] = a ? uint8_t(v >> 24) : 0, p[1] = a ? uint8_t(v >> 16) : 0, p[2] = a ? uint8_t(v >> 8) : 0;
+            p[3] = a;
+        }
+    return s;
+}
+
+// Big pictures drawn 1:1 go in the pieces of a plan made from their masks (nothing drawn where nothing shows,
+// opaque parts copied without blending). The frame must be pixel for pixel the frame of one copy: here the
+// same picture in tiles too small for a plan, at whole pixels where the software renderer puts a copy at a
+// fractional place (cut towards zero), faded, tinted and flipped.
+TEST_F(SdlRendererTest, BigPicturesDrawnInPiecesLookLikeOneCopy) {
+    constexpr int kW = 150, kH = 120, kTile = 50;
+    Texture2D* picture = Texture2D::createWithSurface(patchySurface(kW, kH));
+    const std::vector<DrawPiece>* plan = picture->getDrawPlan(0, 0, kW, kH);
+    ASSERT_NE(plan, nullptr);
+    // The pieces do not overlap, cover every pixel that shows (and may take in a few that do not), and opaque
+    // pieces hold only opaque pixels.
+    std::vector<int> covered(kW * kH, 0);
+    for (const DrawPiece& piece : *plan)
+        for (int y = piece.y; y < piece.y + piece.h; ++y)
+            for (int x = piece.x; x < piece.x + piece.w; ++x) {
+                ++covered[y * kW + x];
+                if (piece.opaque) {
+                    ASSERT_EQ(picture->getPixel(x, y).a, 255) << x << "," << y;
+                }
+            }
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(covered[y * kW + x], picture->isPixelShown(x, y) ? 1 : covered[y * kW + x] & 1) << x << "," << y;
+    EXPECT_LT(plan->size(), 12u);
+
+    struct Look {
+        Vec2 at;
+        bool flipX;
+        uint8_t opacity;
+        Color3B tint;
+    };
+    const Look looks[] = {{{10.7f, 20.3f}, false, 255, {255, 255, 255}},
+                          {{-30.5f, 60.75f}, false, 150, {200, 255, 90}},
+                          {{70.25f, -15.5f}, true, 255, {255, 255, 255}}};
+    for (const Look& look : looks) {
+        auto frameOf = [&](bool tiled) {
+            Scene* scene = Scene::create();
+            scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255), 200, 200));
+            // The one copy's whole pixels (y down from the top of the frame).
+            const int left = int(look.at.x), top = int(float(kSize) - look.at.y - float(kH));
+            for (int ty = 0; ty < (tiled ? kH : 1); ty += kTile)
+                for (int tx = 0; tx < (tiled ? kW : 1); tx += kTile) {
+                    const Rect cut = tiled ? Rect(float(tx), float(ty), float(std::min(kTile, kW - tx)),
+                                                  float(std::min(kTile, kH - ty)))
+                                           : Rect(0, 0, kW, kH);
+                    Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(picture, cut));
+                    s->setAnchorPoint(Vec2(0, 0));
+                    // Tiles at the whole pixels of the one copy.
+                    const float x = look.flipX ? float(kW) - cut.getMaxX() : cut.origin.x;
+                    s->setPosition(tiled ? Vec2(float(left) + x, float(kSize - top) - cut.getMaxY()) : look.at);
+                    s->setFlippedX(look.flipX);
+                    s->setOpacity(look.opacity);
+                    s->setColor(look.tint);
+                    scene->addChild(s);
+                }
+            runScene(scene);
+            step();
+            SDL_Surface* frame = renderer_->readPixels();
+            std::vector<uint8_t> bytes(static_cast<uint8_t*>(frame->pixels),
+                                       static_cast<uint8_t*>(frame->pixels) + frame->pitch * frame->h);
+            SDL_FreeSurface(frame);
+            return bytes;
+        };
+        EXPECT_TRUE(frameOf(false) == frameOf(true)) << "at " << look.at.x << "," << look.at.y;
+    }
+}
+
 // Scaled or turned, a flipped sprite is drawn from its picture as before: no copy is made for it.
 TEST_F(SdlRendererTest, ScaledFlippedSpritesMakeNoMirroredCopy) {
     Scene* scene = Scene::create();

@@ -29,6 +29,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
@@ -424,7 +425,7 @@ void BM_BattleFrameAllKinds(benchmark::State& state) {
 // The whole battle at M walkers: one tower of each of the twenty kinds and five more barracks (ten barracks,
 // thirty soldiers, sent onto the roads with the mech and the death knight), and the hero sent to a road in
 // the middle of the map. Logic only (draw = 0) or drawn offscreen (draw = 1). The counters are means over
-// the run: soldiers alive, soldiers and hero holding a monster.
+// the run: soldiers alive, soldiers and hero holding a monster; and the memory of the mirrored frames.
 void BM_BattleFrameWholeBattle(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
     const bool draw = state.range(1) != 0;
@@ -478,6 +479,8 @@ void BM_BattleFrameWholeBattle(benchmark::State& state) {
     state.counters["soldiers"] = soldiers * per;
     state.counters["soldiers fighting"] = fightingSoldiers * per;
     state.counters["hero fighting"] = fightingHero * per;
+    // What the mirrored copies of the frames drawn flipped take (drawn runs only).
+    state.counters["mirrored KB"] = static_cast<double>(engine::Texture2D::getMirroredBytes()) / 1024.0;
     state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();

@@ -12,6 +12,7 @@
 // logic only and drawn, and counts the units that fight.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,7 @@ struct BattleBench {
     // The barracks of a mix and the kind each is to become; the other towers with a rally point.
     std::vector<std::pair<engine::RefPtr<BaseBarracksTower>, TowerType>> barracksKinds;
     std::vector<std::pair<engine::RefPtr<BaseTower>, engine::Vec2>> otherRallies;
+    size_t towerCount = 0;
 
     // With `hero` (a saved hero name such as "KESTRUN") the slot has chosen that hero and the level places it.
     bool start(bool draw, const char* hero = nullptr) {
@@ -177,6 +179,25 @@ struct BattleBench {
             spot->addChild(tower);
             spot->getTerrainImage()->setVisible(false);
         }
+        return true;
+    }
+
+    // One tower of each kind (and of the `extra` kinds) along the roads, past the barracks' construction and the
+    // mechs workshop's assembly, the barracks raised into their kinds and every rally point on the road.
+    bool buildEveryKind(bool draw, const char* hero = nullptr, std::initializer_list<TowerType> extra = {}) {
+        std::vector<TowerType> kinds;
+        for (int kind = 0; kind < kTowerTypeCount; ++kind)
+            kinds.push_back(static_cast<TowerType>(kind));
+        kinds.insert(kinds.end(), extra.begin(), extra.end());
+        if (!start(draw, hero) || !addTowers(kinds.size(), 0, kinds)) return false;
+        towerCount = kinds.size();
+        auto* director = engine::Director::getInstance();
+        for (int i = 0; i < 120; ++i)
+            director->mainLoop(kDt);
+        raiseBarracks();
+        for (int i = 0; i < 60; ++i)
+            director->mainLoop(kDt);
+        rallyOnRoads();
         return true;
     }
 
@@ -386,23 +407,13 @@ void BM_BattleFrameMixedTowers(benchmark::State& state) {
 // stored bolts and whirlwinds, the necromancer's bolts and skeletons, the mech's bombs, missiles and slicks.
 void BM_BattleFrameAllKinds(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
-    std::vector<TowerType> kinds;
-    for (int kind = 0; kind < kTowerTypeCount; ++kind)
-        kinds.push_back(static_cast<TowerType>(kind));
     BattleBench bench;
-    if (!bench.start(false) || !bench.addTowers(kinds.size(), 0, kinds)) {
+    if (!bench.buildEveryKind(false)) {
         state.SkipWithError("the battle or its towers could not be built");
         bench.stop();
         return;
     }
     auto* director = engine::Director::getInstance();
-    // Past the barracks' construction and the mechs workshop's assembly.
-    for (int i = 0; i < 120; ++i)
-        director->mainLoop(kDt);
-    bench.raiseBarracks();
-    for (int i = 0; i < 60; ++i)
-        director->mainLoop(kDt);
-    bench.rallyOnRoads();
     bench.topUp(n, true);
     bench.killed = 0;
     long frame = 0;
@@ -414,7 +425,7 @@ void BM_BattleFrameAllKinds(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["towers"] = static_cast<double>(kinds.size());
+    state.counters["towers"] = static_cast<double>(bench.towerCount);
     state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
@@ -429,13 +440,8 @@ void BM_BattleFrameAllKinds(benchmark::State& state) {
 void BM_BattleFrameWholeBattle(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
     const bool draw = state.range(1) != 0;
-    std::vector<TowerType> kinds;
-    for (int kind = 0; kind < kTowerTypeCount; ++kind)
-        kinds.push_back(static_cast<TowerType>(kind));
-    for (TowerType barracks : {kBarracksLvl1, kBarracksLvl2, kBarracksLvl3, kAssassin, kTemplar})
-        kinds.push_back(barracks);
     BattleBench bench;
-    if (!bench.start(draw, "KESTRUN") || !bench.addTowers(kinds.size(), 0, kinds)) {
+    if (!bench.buildEveryKind(draw, "KESTRUN", {kBarracksLvl1, kBarracksLvl2, kBarracksLvl3, kAssassin, kTemplar})) {
         state.SkipWithError("the battle or its towers could not be built");
         bench.stop();
         return;
@@ -447,12 +453,6 @@ void BM_BattleFrameWholeBattle(benchmark::State& state) {
         return;
     }
     auto* director = engine::Director::getInstance();
-    for (int i = 0; i < 120; ++i)
-        director->mainLoop(kDt);
-    bench.raiseBarracks();
-    for (int i = 0; i < 60; ++i)
-        director->mainLoop(kDt);
-    bench.rallyOnRoads();
     const MonsterPath& lane = bench.map->getPaths()[0][0];
     hero->runToLocation(lane[lane.size() / 2]);
     bench.topUp(n, true);
@@ -475,7 +475,7 @@ void BM_BattleFrameWholeBattle(benchmark::State& state) {
         }
     }
     const double per = samples > 0 ? 1.0 / static_cast<double>(samples) : 0;
-    state.counters["towers"] = static_cast<double>(kinds.size());
+    state.counters["towers"] = static_cast<double>(bench.towerCount);
     state.counters["soldiers"] = soldiers * per;
     state.counters["soldiers fighting"] = fightingSoldiers * per;
     state.counters["hero fighting"] = fightingHero * per;

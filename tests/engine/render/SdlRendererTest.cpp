@@ -27,6 +27,16 @@ protected:
         s->setPosition(at);
         return s;
     }
+    // Runs the scene for a frame and gives the bytes of the frame drawn.
+    std::vector<uint8_t> frameOf(Scene* scene) {
+        runScene(scene);
+        step();
+        SDL_Surface* frame = renderer_->readPixels();
+        std::vector<uint8_t> bytes(static_cast<uint8_t*>(frame->pixels),
+                                   static_cast<uint8_t*>(frame->pixels) + frame->pitch * frame->h);
+        SDL_FreeSurface(frame);
+        return bytes;
+    }
 };
 
 TEST_F(SdlRendererTest, ChildrenDrawByZThenInsertionAndNegativeZGoesBehindTheParent) {
@@ -159,13 +169,7 @@ TEST_F(SdlRendererTest, FlippedSpritesLookLikeMirroredPictures) {
         }
         // Drawn after the copies are made: the clip must still cut it.
         clip->addChild(square(kWhite, 60, Vec2(130, 100)));
-        runScene(scene);
-        step();
-        SDL_Surface* frame = renderer_->readPixels();
-        std::vector<uint8_t> bytes(static_cast<uint8_t*>(frame->pixels),
-                                   static_cast<uint8_t*>(frame->pixels) + frame->pitch * frame->h);
-        SDL_FreeSurface(frame);
-        return bytes;
+        return frameOf(scene);
     };
     const size_t mirroredBefore = Texture2D::getMirroredBytes();
     const std::vector<uint8_t> expected = drawAll(true);
@@ -238,7 +242,7 @@ TEST_F(SdlRendererTest, BigPicturesDrawnInPiecesLookLikeOneCopy) {
                           {{-30.5f, 60.75f}, false, 150, {200, 255, 90}},
                           {{70.25f, -15.5f}, true, 255, {255, 255, 255}}};
     for (const Look& look : looks) {
-        auto frameOf = [&](bool tiled) {
+        auto drawn = [&](bool tiled) {
             Scene* scene = Scene::create();
             scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255), 200, 200));
             // The one copy's whole pixels (y down from the top of the frame).
@@ -258,15 +262,9 @@ TEST_F(SdlRendererTest, BigPicturesDrawnInPiecesLookLikeOneCopy) {
                     s->setColor(look.tint);
                     scene->addChild(s);
                 }
-            runScene(scene);
-            step();
-            SDL_Surface* frame = renderer_->readPixels();
-            std::vector<uint8_t> bytes(static_cast<uint8_t*>(frame->pixels),
-                                       static_cast<uint8_t*>(frame->pixels) + frame->pitch * frame->h);
-            SDL_FreeSurface(frame);
-            return bytes;
+            return frameOf(scene);
         };
-        EXPECT_TRUE(frameOf(false) == frameOf(true)) << "at " << look.at.x << "," << look.at.y;
+        EXPECT_TRUE(drawn(false) == drawn(true)) << "at " << look.at.x << "," << look.at.y;
     }
 }
 

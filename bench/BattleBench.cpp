@@ -37,6 +37,7 @@
 #include "host/DesktopHost.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
+#include "monsters/MonsterList.h"
 #include "towers/BaseBarracksTower.h"
 #include "towers/BaseTower.h"
 #include "towers/SimpleArrowTowerlvl1.h"
@@ -115,14 +116,14 @@ struct BattleBench {
         std::vector<BaseMonster*> gone;
         for (engine::Node* child : map->getChildren()) {
             auto* monster = dynamic_cast<BaseMonster*>(child);
-            if (monster && !gm->monsters.contains(monster)) gone.push_back(monster);
+            if (monster && !map->liveMonsters()->contains(monster)) gone.push_back(monster);
         }
         for (BaseMonster* monster : gone) {
             killed += monster->hasReachedExit() ? 0 : 1;
             monster->removeFromParent();
         }
         const RouteTable& roads = map->getPaths();
-        while (gm->monsters.size() < n) {
+        while (map->liveMonsters()->size() < n) {
             const Road& road = roads[spawned % roads.size()];
             const MonsterPath& path = road[(spawned / roads.size()) % road.size()];
             const int code = kWalkerCodes[spawned % (sizeof(kWalkerCodes) / sizeof(kWalkerCodes[0]))];
@@ -136,7 +137,7 @@ struct BattleBench {
             BaseMonster* monster = MonsterFactory::createByCode(code, walk);
             if (!monster) continue;
             map->addChild(monster, monster->getLocalZOrder());
-            gm->monsters.pushBack(monster);
+            map->liveMonsters()->add(monster);
         }
     }
 
@@ -236,7 +237,7 @@ struct BattleBench {
     };
     Fighting fighting() const {
         Fighting f;
-        for (BaseMonster* monster : GameManager::getInstance()->monsters) {
+        for (BaseMonster* monster : map->liveMonsters()->members()) {
             engine::Node* holder = monster->getEngagedBy();
             if (dynamic_cast<BaseHero*>(holder)) ++f.hero;
             if (dynamic_cast<BaseSoldier*>(holder)) ++f.soldiers;
@@ -281,7 +282,7 @@ void BM_BattleFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();
 }
@@ -312,7 +313,7 @@ void BM_BattleFrameWithTowers(benchmark::State& state) {
         }
     }
     state.counters["towers"] = static_cast<double>(towers);
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
@@ -358,7 +359,7 @@ void BM_BattleFrameWithSoldiers(benchmark::State& state) {
     state.counters["towers"] = static_cast<double>(towers);
     state.counters["soldiers"] = static_cast<double>(bench.rallies.size() * BaseBarracksTower::kSoldierCount);
     state.counters["fighting"] = samples > 0 ? fighting / static_cast<double>(samples) : 0;
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();
 }
@@ -395,7 +396,7 @@ void BM_BattleFrameMixedTowers(benchmark::State& state) {
         }
     }
     state.counters["towers"] = 20;
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
@@ -426,7 +427,7 @@ void BM_BattleFrameAllKinds(benchmark::State& state) {
         }
     }
     state.counters["towers"] = static_cast<double>(bench.towerCount);
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations());
@@ -481,7 +482,7 @@ void BM_BattleFrameWholeBattle(benchmark::State& state) {
     state.counters["hero fighting"] = fightingHero * per;
     // What the mirrored copies of the frames drawn flipped take (drawn runs only).
     state.counters["mirrored KB"] = static_cast<double>(engine::Texture2D::getMirroredBytes()) / 1024.0;
-    state.counters["monsters"] = static_cast<double>(GameManager::getInstance()->monsters.size());
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();
 }

@@ -1,17 +1,19 @@
 #include "app/GameApplication.h"
 
+#include "app/LoadingScene.h"
+#include "battle/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/AppManager.h"
-#include "battle/GameScene.h"
-#include "app/LoadingScene.h"
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
 #include "frame/StoredCounts.h"
+#include "frontend/GameView.h"
 #include "frontend/WelcomeScene.h"
+#include "hud/BattleExits.h"
 
 namespace {
 int firstBattleLevel = -1;
@@ -48,6 +50,12 @@ void GameApplication::applyDesignResolution(engine::RenderView* view) {
         view->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::FixedHeight);
 }
 
+void GameApplication::connectBattleExits() {
+    BattleExits::setBattleMaker(
+        [](int level, int difficulty) -> engine::Scene* { return GameScene::playGame(level, difficulty); });
+    BattleExits::setCampaignMapMaker(&GameView::createScene);
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     engine::RenderView* view = director->getRenderView();
@@ -57,6 +65,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         director->setRenderView(view);
     }
     applyDesignResolution(view);
+    connectBattleExits();
     AppManager::installRewardHandler();
     engine::Scene* loading = LoadingScene::createScene();
     if (!loading) return false;

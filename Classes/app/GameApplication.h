@@ -26,6 +26,8 @@ public:
 
     // Wider than 16:9: 1200 x 640 shown whole; otherwise 960 x 640 filling the height.
     static void applyDesignResolution(engine::RenderView* view);
+    // Tells the battle's ways out how to build a battle and the campaign map (done once at launch).
+    static void connectBattleExits();
 
     // A battle to build right after loading instead of the title (the host's --battle), played in save
     // slot `slot` (started first, so its results are recorded); level -1: none.

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Autorelease.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "app/GameApplication.h"
 #include "frame/MyAnimation.h"
 #include "frontend/WelcomeScene.h"
 
@@ -136,13 +136,17 @@ void LoadingScene::logic(float) {
     }
 }
 
-void LoadingScene::loadSouce() {
+void LoadingScene::preloadSounds() {
     auto& audio = engine::AudioEngine::get();
     for (const char* track : kMusic)
         audio.preloadMusic(track);
     audio.setEffectsVolume(1.0f);
     for (const char* effect : kEffects)
         audio.preloadEffect(effect);
+}
+
+void LoadingScene::loadSouce() {
+    preloadSounds();
     loadState = 1;
 
     // Decoded side by side, registered in this order.

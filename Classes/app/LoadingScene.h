@@ -19,6 +19,8 @@ public:
     void logic(float dt);
     // Loads sounds, sheets and animation sets, in that order.
     void loadSouce();
+    // The music tracks and the effects the loading scene preloads, in their order.
+    static void preloadSounds();
 
     int getLoadState() const { return loadState; }
 

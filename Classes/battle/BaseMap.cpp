@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/GameScene.h"
 #include "battle/LevelMapRow.h"
 #include "battle/TouchLayer.h"
 #include "battle/WaveFlag.h"
@@ -17,19 +16,16 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
-#include "hud/BattleExits.h"
+#include "hud/Backpack.h"
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
-#include "units/Dravick.h"
-#include "units/Feyrand.h"
-#include "units/Kestrun.h"
-#include "units/Ombrel.h"
-#include "units/Orrisen.h"
-#include "units/Test.h"
-#include "units/Valdrin.h"
+#include "monsters/MonsterList.h"
+#include "towers/BaseTower.h"
+#include "units/BaseHero.h"
+#include "units/HeroStats.h"
 
 using engine::Vec2;
 
@@ -42,30 +38,9 @@ constexpr int kHeroicStars = 4;
 constexpr int kIronStars = 5;
 constexpr int kHeroicGems = 5;
 constexpr int kIronGems = 10;
-
-// The heroes a saved name can make; compared exactly, in this order.
-struct SavedHeroRow {
-    const char* savedName;
-    // Sheet added to the frame cache before the hero is made, or null.
-    const char* sheet;
-    // Log line written when the hero is made, or null.
-    const char* spawnLog;
-    int heroName;
-};
-
-constexpr SavedHeroRow kHeroRows[] = {
-    {"OMBREL", "hero/hero1.plist", nullptr, 0},  {"KESTRUN", nullptr, "Spawning Kestrun", 3},
-    {"VALDRIN", nullptr, "Spawning Valdrin", 4}, {"DRAVICK", nullptr, "Spawning Dravick", 5},
-    {"ORRISEN", nullptr, "Spawning Orrisen", 6}, {"FEYRAND", nullptr, "Spawning Feyrand", 7},
-    {"TEST", "hero/hero1.plist", nullptr, 1},
-};
-
-const SavedHeroRow* findHero(const std::string& savedName) {
-    for (const SavedHeroRow& row : kHeroRows) {
-        if (savedName == row.savedName) return &row;
-    }
-    return nullptr;
-}
+// What the heart glass and the gold bag of the backpack give.
+constexpr int kHeartGlassLives = 5;
+constexpr int kGoldsGold = 500;
 
 engine::UserDefault* settings() {
     return engine::UserDefault::getInstance();
@@ -73,7 +48,7 @@ engine::UserDefault* settings() {
 
 } // namespace
 
-BaseMap::BaseMap() = default;
+BaseMap::BaseMap() : monsterList(MonsterList::create()) {}
 
 BaseMap::~BaseMap() = default;
 
@@ -128,8 +103,6 @@ bool BaseMap::setUpLevel(const LevelMapRow& setUp, int difficulty) {
     setLevel(setUp.levelNumber);
     battleDifficulty = difficulty;
     if (!initMap()) return false;
-    // A level without a hero leaves none from an earlier battle for the HUD to act on.
-    GameManager::getInstance()->setCreatedHero(nullptr);
     if (setUp.hasHero) initHero(Vec2(setUp.heroHome.x, setUp.heroHome.y));
     defendFlag->setPosition(Vec2(setUp.exitMarker.x, setUp.exitMarker.y));
 
@@ -219,9 +192,6 @@ bool BaseMap::initMap() {
 
 void BaseMap::bindPlayerStateMenu(PlayerStateMenu* menu) {
     playerStateMenu = menu;
-    // The HUD's restart builds the next battle as the battle scene does.
-    BattleExits::setBattleMaker(
-        [](int level, int difficulty) -> engine::Scene* { return GameScene::playGame(level, difficulty); });
     if (menu) menu->bindHost(this);
 }
 
@@ -231,10 +201,7 @@ void BaseMap::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     if (battleStarted) return;
     battleStarted = true;
-    GameManager* gm = GameManager::getInstance();
-    // Monsters the previous battle appended while its exit ran would haunt this one for ever.
-    gm->eraseAll();
-    gm->setFunds(startGold, startLife);
+    GameManager::getInstance()->setFunds(startGold, startLife);
     if (PlayerStateMenu* hud = playerStateMenu.get()) {
         hud->setGold(startGold);
         hud->setLife(startLife);
@@ -247,16 +214,15 @@ void BaseMap::onEnterTransitionDidFinish() {
 
 void BaseMap::onExitTransitionDidStart() {
     Layer::onExitTransitionDidStart();
-    GameManager* gm = GameManager::getInstance();
-    gm->eraseAll();
-    // The next battle may already have placed its own hero; only this battle's hero is forgotten.
-    if (gm->getCreatedHero() && gm->getCreatedHero() == hero.get()) gm->setCreatedHero(nullptr);
+    // What the battle holds lets go of its monsters and towers as it leaves.
+    if (monsterList) monsterList->clear();
+    mageTowers.clear();
     unscheduleAllCallbacks();
 }
 
 void BaseMap::update(float dt) {
     updateGoldAndLife();
-    if (waveRunning && allWavesSpawned && GameManager::getInstance()->monsters.empty()) {
+    if (waveRunning && allWavesSpawned && monsterList->empty()) {
         waveRunning = false;
         allWavesSpawned = false;
         victory();
@@ -356,7 +322,6 @@ void BaseMap::addMonsters(float) {
     const int groups = groupsInCurrentWave();
     if (groupIndex < groups) {
         const WaveGroup& group = waves[static_cast<size_t>(currentWave)][static_cast<size_t>(groupIndex)];
-        GameManager* gm = GameManager::getInstance();
         for (const GroupMonster& entry : group) {
             // The level files were checked when they were read: every entry names a path that can be walked.
             // Only a table that did not come from them can name none.
@@ -365,7 +330,7 @@ void BaseMap::addMonsters(float) {
             BaseMonster* monster = createMonster(entry, *points);
             if (!monster) continue;
             addChild(monster, monster->getLocalZOrder());
-            gm->monsters.pushBack(monster);
+            monsterList->add(monster);
             ++monstersSpawned;
         }
         ++groupIndex;
@@ -450,10 +415,10 @@ void BaseMap::touchModeUsed(TouchMode mode) {
         hud->startParatrooper();
         break;
     case TouchMode::IceBomb:
-        hud->itemThrown(PlayerStateMenu::kIceBomb);
+        hud->itemThrown(Backpack::kIceBomb);
         break;
     case TouchMode::SphereBomb:
-        hud->itemThrown(PlayerStateMenu::kSphereBomb);
+        hud->itemThrown(Backpack::kSphereBomb);
         break;
     }
 }
@@ -462,40 +427,69 @@ engine::Node* BaseMap::getRoadMask() const {
     return roadSprite;
 }
 
+BaseHero* BaseMap::getBattleHero() const {
+    return dynamic_cast<BaseHero*>(hero.get());
+}
+
+void BaseMap::useItem(int item) {
+    GameManager* gm = GameManager::getInstance();
+    switch (item) {
+    case Backpack::kNuclearBomb:
+        // A copy: each blast takes its monster off the list.
+        for (BaseMonster* monster : monsterList->snapshot())
+            monster->explosion();
+        break;
+    case Backpack::kIceRod:
+        for (BaseMonster* monster : monsterList->snapshot())
+            monster->frozen();
+        break;
+    case Backpack::kHeartGlass:
+        SoundManager::playHearts();
+        gm->gainLives(kHeartGlassLives);
+        break;
+    case Backpack::kGolds:
+        SoundManager::playCash();
+        gm->earn(kGoldsGold);
+        break;
+    default:
+        break;
+    }
+}
+
+void BaseMap::addMageTower(BaseTower* tower) {
+    mageTowers.pushBack(tower);
+}
+
+void BaseMap::removeMageTower(BaseTower* tower) {
+    mageTowers.eraseObject(tower);
+}
+
+int BaseMap::mageTowerCount() const {
+    return static_cast<int>(mageTowers.size());
+}
+
 // --- hero ---
 
+const HeroRow* BaseMap::chosenHero() {
+    return hero_stats::findSaved(settings()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), ""));
+}
+
+void BaseMap::loadChosenHeroArt() {
+    if (const HeroRow* row = chosenHero()) hero_stats::loadArt(*row);
+}
+
 void BaseMap::initHero(Vec2 home) {
-    const std::string saved = settings()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
-    const SavedHeroRow* row = findHero(saved);
+    const HeroRow* row = chosenHero();
     if (!row) return;
-    if (row->sheet) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(row->sheet);
-    engine::Node* made = createHero(row->heroName, home);
+    engine::Node* made = createHero(*row, home);
     if (!made) return;
     if (row->spawnLog) ELOG("%s", row->spawnLog);
     hero = made;
-    GameManager::getInstance()->setCreatedHero(made);
     addChild(made, kHeroZ);
 }
 
-engine::Node* BaseMap::createHero(int heroName, Vec2 home) {
-    switch (heroName) {
-    case kHeroOmbrel:
-        return Ombrel::createOmbrel(home);
-    case kHeroTest:
-        return Test::createTest(home);
-    case kHeroKestrun:
-        return Kestrun::createKestrun(home);
-    case kHeroValdrin:
-        return Valdrin::createValdrin(home);
-    case kHeroDravick:
-        return Dravick::createDravick(home);
-    case kHeroOrrisen:
-        return Orrisen::createOrrisen(home);
-    case kHeroFeyrand:
-        return Feyrand::createFeyrand(home);
-    default:
-        return nullptr;
-    }
+engine::Node* BaseMap::createHero(const HeroRow& row, Vec2 home) {
+    return row.make ? row.make(home) : nullptr;
 }
 
 // --- the end of a battle ---

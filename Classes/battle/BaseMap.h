@@ -10,6 +10,7 @@
 
 #include "battle/TouchLayerHost.h"
 #include "engine/base/Autorelease.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Layer.h"
@@ -17,6 +18,7 @@
 #include "monsters/MonsterHost.h"
 #include "towers/TowerHost.h"
 #include "units/HeroHost.h"
+#include "units/SoldierHost.h"
 
 namespace engine {
 class Event;
@@ -24,6 +26,9 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+class BaseTower;
+class MonsterList;
+struct HeroRow;
 class PlayerStateMenu;
 class TouchLayer;
 class WaveFlag;
@@ -34,7 +39,8 @@ class BaseMap : public engine::Layer,
                 public TowerHost,
                 public TouchLayerHost,
                 public HudHost,
-                public HeroHost {
+                public HeroHost,
+                public SoldierHost {
 public:
     // Z orders of the map's own children.
     static constexpr int kMapImageZ = 0;
@@ -71,6 +77,11 @@ public:
     virtual void addTerrains() {}
     // Places the hero saved in the slot at `home` (map coordinates), when that hero can be made.
     virtual void initHero(engine::Vec2 home);
+    // The hero table's row of the hero the slot has chosen, or null.
+    static const HeroRow* chosenHero();
+    // That hero's pictures and animations; the battle scene loads them before the HUD draws its portrait
+    // and the map places the hero.
+    static void loadChosenHeroArt();
 
     // Builds the battlefield; false (logged) when the level's files cannot be played.
     bool initMap();
@@ -99,6 +110,17 @@ public:
     void armTouchMode(TouchMode mode) override;
     void touchModeUsed(TouchMode mode) override;
     engine::Node* getRoadMask() const override;
+    BaseHero* getBattleHero() const override;
+    void useItem(int item) override;
+    // The battle's own state, which its monsters, towers, soldiers, hero and spells reach through their hosts:
+    // the live monsters and the mage-line towers standing.
+    MonsterList* liveMonsters() const override { return monsterList.get(); }
+    void addMageTower(BaseTower* tower) override;
+    void removeMageTower(BaseTower* tower) override;
+    int mageTowerCount() const override;
+    // A soldier dropped on the road stands on the map itself: its points are map points.
+    engine::Vec2 soldierPointToMap(engine::Vec2 local) const override { return local; }
+    engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override { return mapPoint; }
 
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -136,8 +158,8 @@ protected:
     virtual bool loadLevelFiles();
     // The monster of one wave entry on a copy of its path, or null when the code makes none yet.
     virtual BaseMonster* createMonster(const GroupMonster& entry, const MonsterPath& path);
-    // The hero of a known saved name, or null while that hero cannot be made.
-    virtual engine::Node* createHero(int heroName, engine::Vec2 home);
+    // The hero of a row of the hero table, or null while that hero cannot be made.
+    virtual engine::Node* createHero(const HeroRow& row, engine::Vec2 home);
 
     // Schedules the spawner for the current wave with a first delay.
     void scheduleSpawner(float firstDelay);
@@ -168,6 +190,8 @@ protected:
     RouteTable paths;
     engine::Size winSize;
     engine::RefVector<WaveFlag> waveFlags;
+    engine::RefPtr<MonsterList> monsterList;
+    engine::RefVector<BaseTower> mageTowers;
     engine::WeakPtr<engine::Node> hero;
     // The clocks start once, when the battle scene's entry has finished.
     bool battleStarted = false;

@@ -53,15 +53,13 @@ GameScene* GameScene::playGame(int level, int difficulty) {
 
 bool GameScene::initGame(int level, int difficulty) {
     if (!Scene::init()) return false;
+    BaseMap::loadChosenHeroArt();
     menu = PlayerStateMenu::create();
     if (!menu) {
         engine::Log::error("battle of level %d: the HUD could not be made", level);
         return false;
     }
-    GameManager* gm = GameManager::getInstance();
-    gm->currentLevel = level;
-    // A hero left over from an earlier battle must not be acted on in this one.
-    gm->setCreatedHero(nullptr);
+    GameManager::getInstance()->currentLevel = level;
     map = kLevelFactories[level](difficulty);
     if (!map) {
         engine::Log::error("battle of level %d (mode %d): the map could not be built", level, difficulty);

@@ -69,6 +69,11 @@ void TouchLayer::buildRallyFlagAnimation() {
     if (flag) engine::AnimationCache::getInstance()->addAnimation(flag, "rally_flag");
 }
 
+MonsterList* TouchLayer::liveMonsters() const {
+    TouchLayerHost* map = host();
+    return map ? map->liveMonsters() : nullptr;
+}
+
 TouchLayerHost* TouchLayer::host() const {
     return dynamic_cast<TouchLayerHost*>(getParent());
 }
@@ -400,6 +405,7 @@ void TouchLayer::onFireBallTouchEnded(engine::Touch* touch, engine::Event*) {
     for (const Vec2& start : meteorStarts(p)) {
         FireBall* meteor = FireBall::create();
         if (!meteor) continue;
+        meteor->setTargets(liveMonsters());
         addChild(meteor);
         meteor->shoot(start);
     }
@@ -412,6 +418,7 @@ void TouchLayer::onFreezeTouchEnded(engine::Touch* touch, engine::Event*) {
     Freeze* freeze = Freeze::create();
     if (map && freeze) {
         SoundManager::playFreeze();
+        freeze->setTargets(liveMonsters());
         map->addChild(freeze);
         freeze->shoot(convertTouchToNodeSpace(touch));
         if (TouchLayerHost* h = host()) h->touchModeUsed(TouchMode::IceBomb);
@@ -423,6 +430,7 @@ void TouchLayer::onDynamiteTouchEnded(engine::Touch* touch, engine::Event*) {
     engine::Node* map = getParent();
     Dynamite* dynamite = Dynamite::create();
     if (map && dynamite) {
+        dynamite->setTargets(liveMonsters());
         map->addChild(dynamite);
         dynamite->shoot(convertTouchToNodeSpace(touch));
         if (TouchLayerHost* h = host()) h->touchModeUsed(TouchMode::SphereBomb);

@@ -19,6 +19,7 @@ class Touch;
 } // namespace engine
 
 class BaseTower;
+class MonsterList;
 class TouchLayerHost;
 
 class TouchLayer : public engine::Layer, public RallyHost {
@@ -126,6 +127,8 @@ protected:
 
     // The map under the layer, when it is a host.
     TouchLayerHost* host() const;
+    // The live monsters of the battle below, which the spells and thrown items strike.
+    MonsterList* liveMonsters() const;
     // Unregisters an armed mode's listener and marks the mode as not armed; nothing when it is not armed.
     void disarm(ListenerRef& listener);
     void readReinforceLevel();

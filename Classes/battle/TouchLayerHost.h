@@ -3,6 +3,8 @@
 // as its parent. A layer on any other parent has nobody to ask.
 #include "hud/TouchMode.h"
 
+class MonsterList;
+
 namespace engine {
 class Node;
 }
@@ -16,6 +18,8 @@ public:
     virtual void touchModeUsed(TouchMode mode) = 0;
     // The level's road mask, whose opaque pixels are where reinforcements may land; null without one.
     virtual engine::Node* getRoadMask() const = 0;
+    // The monsters the spells and thrown items strike.
+    virtual MonsterList* liveMonsters() const = 0;
     // The armed move order was given: the hero is no longer shown selected.
     virtual void heroMoveGiven() {}
 };

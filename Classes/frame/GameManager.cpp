@@ -5,8 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "frame/SettingsKeys.h"
-#include "monsters/BaseMonster.h"
-#include "towers/BaseTower.h"
 
 namespace {
 // Fills only the slot number of a per-slot format; further %d stay as they are.
@@ -46,16 +44,6 @@ void GameManager::setInstance(int slot) {
     shopKey = fillSlot(SettingsKeys::kShop, slot);
     upgradedKey = fillSlot(SettingsKeys::kUpgraded, slot);
     gemKey = fillSlot(SettingsKeys::kGem, slot);
-}
-
-void GameManager::eraseAll() {
-    monsters.clear();
-    mageTowers.clear();
-}
-
-void GameManager::clearBattleState() {
-    eraseAll();
-    createdHero.reset();
 }
 
 void GameManager::setFunds(int startGold, int startLife) {

@@ -1,18 +1,10 @@
 #pragma once
-// The process-wide game state: what the running battle shares between its objects (live monsters, mage
-// towers, the hero, gold, lives, level) and the settings-key formats of the save slot in play.
-//
-// The lists retain their members, so a listed object stays alive after its node has left the scene graph.
-// Adding to a list needs the member's full class; this header only names it.
+// The process-wide game state: the save slot in play and its settings-key formats, the hero chosen, and the
+// gold, lives and level of the running battle. What lives on the battlefield (its monsters, towers and hero)
+// belongs to the battle map.
 #include <string>
 
-#include "engine/base/RefVector.h"
-#include "engine/base/WeakPtr.h"
-#include "engine/scene/Node.h"
 #include "frame/SlotKeys.h"
-
-class BaseMonster;
-class BaseTower;
 
 class GameManager {
 public:
@@ -23,17 +15,8 @@ public:
     // Typed keys of the slot in play; before any slot is started they are all empty.
     const SlotKeys& keys() const { return keys_; }
     bool hasSlot() const { return keys_.valid(); }
-    // Back to the state of first use: no slot, empty lists, zero numbers (tests).
+    // Back to the state of first use: no slot, zero numbers (tests).
     void reset();
-
-    // Empties the monster list, then the mage-tower list, releasing every member.
-    void eraseAll();
-    // Everything one battle leaves behind: both lists and the hero. Called when a battle starts and ends.
-    void clearBattleState();
-
-    void setCreatedHero(engine::Node* hero) { createdHero = hero; }
-    // Null when no hero was placed in this battle or the hero is gone.
-    engine::Node* getCreatedHero() const { return createdHero.get(); }
 
     // 0 resets, 1 adds one, anything else is ignored.
     void setWinCounter(int value);
@@ -42,10 +25,6 @@ public:
     void setSelectedHero(std::string hero) { selectedHero = std::move(hero); }
     std::string getSelectedHero() const { return selectedHero; }
 
-    engine::RefVector<BaseMonster> monsters;
-    engine::RefVector<BaseTower> mageTowers;
-    // Not owning: reads as null once the hero is destroyed.
-    engine::WeakPtr<engine::Node> createdHero;
     std::string selectedHero;
 
     // The slot's key formats: the slot number is filled in, any further %d is left for the user.

@@ -5,6 +5,7 @@
 #include "frame/AdBridge.h"
 #include "frame/GameManager.h"
 #include "frame/SettingsKeys.h"
+#include "frame/StoredCounts.h"
 
 namespace {
 void clearUpgrades(const SlotKeys& keys, engine::UserDefault* store) {
@@ -63,6 +64,8 @@ bool SaveSlot::initUpgradesOnce() {
     const SlotKeys& keys = GameManager::getInstance()->keys();
     if (!keys.valid() || store->getBoolForKey(SettingsKeys::kUpgradesInitialised, false)) return false;
     clearUpgrades(keys, store);
+    // The cleared upgrades were paid for: every star the slot earned is unspent again.
+    store->setIntegerForKey(keys.starLeft(), StoredCounts::read(keys.star(), 0, StoredCounts::kMaxStarTotal));
     store->setBoolForKey(SettingsKeys::kUpgradesInitialised, true);
     return true;
 }

@@ -9,8 +9,8 @@ public:
     static bool start(int slot);
     // Frees `slot`: every per-slot value it can hold goes back to its default. Global keys stay.
     static void erase(int slot);
-    // The first time the upgrade tree opens on this installation, clears the slot in play's upgrades.
-    // Returns true when it did.
+    // The first time the upgrade tree opens on this installation, clears the slot in play's upgrades and
+    // makes all its earned stars unspent again. Returns true when it did.
     static bool initUpgradesOnce();
 
     static constexpr int kStartingGems = 20;

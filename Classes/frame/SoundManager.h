@@ -85,12 +85,4 @@ public:
     static void playChimps_2();
     static void playChimps_3();
     static void playMonoDeath();
-
-    struct Entry {
-        void (*play)();
-        const char* file;
-        bool music;
-    };
-    // Every player with its file, in catalogue order.
-    static const Entry kCatalogue[74];
 };

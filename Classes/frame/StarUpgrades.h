@@ -23,3 +23,26 @@ inline bool bought(int row, int column) {
 int levelOf(int column);
 
 } // namespace star_upgrades
+
+// The rows the shots and towers read, by the names the upgrade tree gives them (the barracks' rows are
+// named with the soldiers' numbers).
+namespace archer_upgrades {
+constexpr int kColumn = star_upgrades::kArchers;
+constexpr int kFocusedAim = 2; // more damage
+constexpr int kAccuracy = 3;   // more damage still
+} // namespace archer_upgrades
+
+namespace mage_upgrades {
+constexpr int kColumn = star_upgrades::kMages;
+constexpr int kSpellPenetration = 1; // a chance to ignore the magic resistance
+constexpr int kEldritchPower = 2;    // more damage
+constexpr int kBrilliance = 4;       // more damage for every mage tower
+} // namespace mage_upgrades
+
+namespace artillery_upgrades {
+constexpr int kColumn = star_upgrades::kArtillery;
+constexpr int kAlchemicalPowder = 1; // a chance to ignore the armour
+constexpr int kImprovedOrdnance = 2; // more damage
+constexpr int kGnomishTinkering = 3; // quicker special abilities
+constexpr int kShockAndAwe = 4;      // a chance to stun
+} // namespace artillery_upgrades

@@ -23,6 +23,7 @@
 #include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/TransitionGame.h"
+#include "frontend/AuthoredText.h"
 
 using engine::Vec2;
 
@@ -55,14 +56,14 @@ engine::MenuItemSprite* look(const char* normal, const char* pressed = nullptr) 
                                           engine::Sprite::createWithSpriteFrameName(pressed ? pressed : normal));
 }
 
-// A text of an entry: a string value under `key`, else empty.
+// A text of an entry: a string value under `key` within the authored-text bounds, else empty.
 std::string textOf(const engine::ValueMap& entry, const char* key, const std::string& file, size_t index) {
     auto it = entry.find(key);
     if (it == entry.end() || it->second.getType() != engine::Value::Type::String) {
         engine::Log::error("%s: entry %zu has no text \"%s\"", file.c_str(), index, key);
         return {};
     }
-    return it->second.asString();
+    return AuthoredText::bounded(it->second.asString(), file, index, key);
 }
 
 engine::Label* briefingLabel(const std::string& text, float size, Vec2 position, engine::Color3B colour, float width) {
@@ -238,7 +239,8 @@ bool ChooseDifficulty::initWithLevel(int levelNumber) {
     // Narrow boards leave less room beside the magnifier; a width below 0 would mean no room at all.
     if (room < 600) width = std::max(0.0f, std::trunc(500 - (600 - room)));
 
-    engine::Label* title = briefingLabel(titleText, 40, Vec2(W / 2, 620), engine::Color3B::black(), 0);
+    // At 34 the longest level title ends before the back button.
+    engine::Label* title = briefingLabel(titleText, 34, Vec2(W / 2, 620), engine::Color3B::black(), 0);
     title->setName("title");
     addChild(title, 1);
     modeTitleLabel = briefingLabel(blueTexts[0], 30, Vec2(W / 2, 570), kBlue, width);

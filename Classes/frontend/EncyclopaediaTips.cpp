@@ -50,8 +50,10 @@ const char* const EncyclopaediaTips::kTips[kTipCount] = {
 namespace {
 
 constexpr const char* kFont = "Marker Felt.ttf";
-constexpr const char* kArrow[3] = {"encyclopedia_tow_creep_arrow_0001.png", "encyclopedia_tow_creep_arrow_0002.png",
-                                   "encyclopedia_tow_creep_arrow_0003.png"};
+// Normal, pressed and disabled: the arrows of the enemy pages, so an arrow that cannot be used looks the same
+// on both (greyed).
+constexpr const char* kArrow[3] = {"encyclopedia_tow_creep_arrow_0003.png", "encyclopedia_tow_creep_arrow_0002.png",
+                                   "encyclopedia_tow_creep_arrow_0001.png"};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "frontend/AuthoredText.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<std::string> readTexts(const engine::ValueMap& element, const std::v
             engine::Log::error("%s: element %zu has no text \"%s\"", file.c_str(), position, keys[k]);
             continue;
         }
-        texts[k] = it->second.asString();
+        texts[k] = AuthoredText::bounded(it->second.asString(), file, position, keys[k]);
     }
     return texts;
 }

@@ -18,6 +18,7 @@
 #include "frontend/FrontScreen.h"
 #include "frontend/HeroIcons.h"
 #include "frontend/TouchArea.h"
+#include "units/HeroStats.h"
 
 using engine::Vec2;
 
@@ -26,33 +27,34 @@ namespace {
 constexpr const char* kFont = "SohoGothicProMedium.ttf";
 constexpr int kPrice = 200;
 
+// The hero room's card of a hero of the hero table, which gives its name.
 struct HeroCard {
+    HeroName hero;
     const char* iconFrame;
     const char* cardFrame;
-    const char* displayName;
     const char* skillName;
     const char* skillText;
     const char* biography;
     int ratings[4];
 };
 constexpr HeroCard kHeroTable[HeroScene::kHeroCount] = {
-    {"kestrun_icon.png",
+    {kHeroKestrun,
+     "kestrun_icon.png",
      "kestrun_card.png",
-     "KESTRUN",
      "Reinforce",
      "Call two reinforcement soldier to fight for you!",
      "A captain of the border guard who never leaves a road undefended.",
      {8, 6, 5, 4}},
-    {"valdrin_icon.png",
+    {kHeroValdrin,
+     "valdrin_icon.png",
      "valdrin_card.png",
-     "VALDRIN",
      "Saber Strike",
      "Valdrin swings his spear with his might power and causes damage to any enemies in front of him",
      "A wandering spearman who learned his craft in the desert wars.",
      {6, 5, 6, 8}},
-    {"dravick_icon.png",
+    {kHeroDravick,
+     "dravick_icon.png",
      "dravick_card.png",
-     "DRAVICK",
      "Might Stomp",
      "Dravick stomp himself to the ground and causes damage area to any enemis nerby him",
      "A giant of the northern hills whose every step shakes the ground.",
@@ -120,9 +122,10 @@ void HeroScene::initHeroesIcon() {
     const float H = visibleSize.height;
     for (int i = 0; i < heroCount; ++i) {
         const HeroCard& row = kHeroTable[i];
-        HeroIcons* card = HeroIcons::createNewHeroIcons(row.iconFrame, row.displayName, row.biography, kPrice,
-                                                        HERO_LOCKED, i, row.cardFrame, row.ratings[0], row.ratings[1],
-                                                        row.ratings[2], row.ratings[3], row.skillName, row.skillText);
+        const HeroRow* hero = hero_stats::find(row.hero);
+        HeroIcons* card = HeroIcons::createNewHeroIcons(
+            row.iconFrame, hero ? hero->savedName : "", row.biography, kPrice, HERO_LOCKED, i, row.cardFrame,
+            row.ratings[0], row.ratings[1], row.ratings[2], row.ratings[3], row.skillName, row.skillText);
         card->setName(engine::formatString("hero%d", i));
         card->setScale(uiScale);
         addChild(card, 1);
@@ -176,7 +179,8 @@ void HeroScene::initBackground() {
     skillLabel->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     contentPanel->addChild(skillLabel, 1);
     skillTextLabel =
-        engine::Label::createWithTTF(shown->getSkillText(), kFont, 12, engine::Size(0.7f * P.width, 0.15f * P.width));
+        // Wide enough for the longest skill text in two lines above the panel's foot.
+        engine::Label::createWithTTF(shown->getSkillText(), kFont, 12, engine::Size(0.86f * P.width, 0.15f * P.width));
     skillTextLabel->setName("skillTextLabel");
     skillTextLabel->setPosition(0.5f * P.width, 0.05f * P.height);
     contentPanel->addChild(skillTextLabel, 1);

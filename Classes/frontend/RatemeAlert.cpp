@@ -49,9 +49,10 @@ bool RatemeAlert::initWithText(const std::string& text) {
     };
     addButton("ui/MainMenu/close_button.png", "close", Vec2(1, 1), Vec2(size.width * 34 / 50, size.height * 42 / 50));
     addButton("ui/MainMenu/btnRateme2.png", "rateme", Vec2(0.5f, 0.5f), Vec2(size.width / 2, size.height * 0.37f));
-    engine::Label* message =
-        engine::Label::createWithTTF(text, "Comic_Book.ttf", 48, engine::Size(size.width * 0.8f, size.height * 0.8f),
-                                     engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    // The message fills the board's band between its stars and the rate button: it wraps to the board's width.
+    engine::Label* message = engine::Label::createWithTTF(text, "Comic_Book.ttf", kMessageSize,
+                                                          engine::Size(size.width * 0.36f, size.height * 0.13f),
+                                                          engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     message->setName("message");
     message->setColor(engine::Color3B::white());
     message->setPosition(size.width / 2, size.height / 2);

@@ -8,6 +8,8 @@ constexpr const char* MCONSTANTS_TEXT_RATEME = "Love the game? Please Rate us!!"
 
 class RatemeAlert : public engine::Node {
 public:
+    static constexpr float kMessageSize = 26;
+
     static RatemeAlert* create(const std::string& text);
     virtual bool initWithText(const std::string& text);
 

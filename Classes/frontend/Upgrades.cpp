@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
+#include "frame/SaveSlot.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
 #include "frontend/FrontScreen.h"
@@ -68,7 +69,6 @@ const UpgradeRow Upgrades::kUpgrades[kColumns][kRows] = {
 namespace {
 
 constexpr const char* kFont = "SohoGothicProMedium.ttf";
-constexpr const char* kFirstRunKey = "upgrades_icon_sta_isExit";
 
 engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
@@ -202,8 +202,9 @@ bool Upgrades::init() {
     nameLabel = label(this, selectedIcon->getUpgradeName(), 25, Vec2(0.82f * W, 0.60f * H));
     nameLabel->setName("nameLabel");
     nameLabel->setColor(engine::Color3B(150, 0, 0));
+    // The box starts below the name above it.
     textLabel = engine::Label::createWithTTF(selectedIcon->getUpgradeText(), kFont, 20,
-                                             engine::Size(0.25f * W, 0.4f * H), engine::TextHAlignment::Center);
+                                             engine::Size(0.25f * W, 0.36f * H), engine::TextHAlignment::Center);
     textLabel->setName("textLabel");
     textLabel->setColor(engine::Color3B(0, 0, 0));
     textLabel->setPosition(0.82f * W, 0.38f * H);
@@ -214,12 +215,8 @@ bool Upgrades::init() {
 }
 
 void Upgrades::initalState() {
-    if (!store()->getBoolForKey(kFirstRunKey, false)) {
-        for (int row = 0; row < kRows; ++row)
-            for (int column = 0; column < kColumns; ++column)
-                store()->setIntegerForKey(keys().upgraded(row, column), defaultState[row][column]);
-        store()->setBoolForKey(kFirstRunKey, true);
-    }
+    // The first run on an installation clears the slot's upgrades and gives back the stars they cost.
+    if (SaveSlot::initUpgradesOnce()) starsLeft = totalStars;
     for (int column = 0; column < kColumns; ++column) {
         int row = 0;
         while (row < kRows && store()->getIntegerForKey(keys().upgraded(row, column), 0) == 1)

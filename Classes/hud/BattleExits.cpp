@@ -3,10 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "frame/TransitionGame.h"
-#include "frontend/GameView.h"
 
 namespace {
 BattleExits::BattleMaker gBattleMaker = nullptr;
+BattleExits::SceneMaker gCampaignMapMaker = nullptr;
 
 // The engine is resumed only when there is somewhere to go, so a panel that stays keeps its pause.
 bool replaceWith(engine::Scene* scene) {
@@ -23,6 +23,10 @@ void BattleExits::setBattleMaker(BattleMaker maker) {
     gBattleMaker = maker;
 }
 
+void BattleExits::setCampaignMapMaker(SceneMaker maker) {
+    gCampaignMapMaker = maker;
+}
+
 bool BattleExits::restart(int level, int difficulty) {
     if (gBattleMaker && replaceWith(gBattleMaker(level, difficulty))) return true;
     engine::Log::error("battle of level %d (mode %d) could not be built; staying here", level, difficulty);
@@ -30,7 +34,7 @@ bool BattleExits::restart(int level, int difficulty) {
 }
 
 bool BattleExits::leave() {
-    if (replaceWith(GameView::createScene())) return true;
+    if (gCampaignMapMaker && replaceWith(gCampaignMapMaker())) return true;
     engine::Log::error("the campaign map could not be built; staying here");
     return false;
 }

@@ -8,28 +8,21 @@
 #include "engine/scene/ProgressTimer.h"
 #include "hud/InfoBarLayout.h"
 #include "units/BaseHero.h"
+#include "units/HeroStats.h"
 
 using info_bar::centreOf;
 using info_bar::shown;
 
 namespace {
 
-struct NameRow {
-    int heroName;
-    const char* name;
-};
-constexpr NameRow kNames[] = {{0, "OMBREL"},  {1, "TEST"},    {3, "KESTRUN"}, {4, "VALDRIN"},
-                              {5, "DRAVICK"}, {6, "ORRISEN"}, {7, "FEYRAND"}};
 constexpr const char* kBadgeFrame = "waveFlag_0003.png";
 constexpr float kLevelSize = 25;
 
 } // namespace
 
 const char* HeroInfoLayer::nameFor(int heroName) {
-    for (const NameRow& row : kNames) {
-        if (row.heroName == heroName) return row.name;
-    }
-    return "";
+    const HeroRow* row = hero_stats::find(heroName);
+    return row ? row->barName : "";
 }
 
 HeroInfoLayer* HeroInfoLayer::createHeroInfoLayer(BaseHero* hero) {

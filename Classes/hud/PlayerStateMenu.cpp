@@ -6,10 +6,8 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefVector.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -20,14 +18,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
-#include "frame/MyAnimation.h"
 #include "frame/SoundManager.h"
 #include "frame/StoredCounts.h"
+#include "hud/Backpack.h"
 #include "hud/GameOption.h"
 #include "hud/HeroInfoLayer.h"
 #include "hud/HudHost.h"
 #include "hud/MonsterInfoLayer.h"
 #include "hud/PressButton.h"
+#include "hud/SpellButton.h"
 #include "hud/TouchShield.h"
 #include "hud/TowerInfoLayer.h"
 #include "monsters/BaseMonster.h"
@@ -40,23 +39,13 @@ namespace {
 
 constexpr const char* kLabelFont = "SohoGothicProMedium.ttf";
 constexpr float kLabelSize = 20;
-constexpr const char* kInactive = "inactive";
+constexpr const char* kInactive = SpellButton::kIdleName;
+constexpr const char* kActive = SpellButton::kArmedName;
+constexpr const char* kStoneIdle = "power_portrait_fireball_0001.png";
+constexpr const char* kStoneArmed = "power_portrait_fireball_0002.png";
+constexpr const char* kParatrooperIdle = "power_portrait_reinforcement_0001.png";
+constexpr const char* kParatrooperArmed = "power_portrait_reinforcement_0002.png";
 const Vec2 kInfoBarStart(620, -50);
-
-// The heroes whose sheet and animations the HUD loads for the battle, by saved name.
-struct HeroSet {
-    const char* savedName;
-    const char* sheet;
-    void (MyAnimation::*animations)();
-};
-
-constexpr HeroSet kHeroSets[] = {
-    {"KESTRUN", "hero/hero1.plist", &MyAnimation::init_HeroKestrun},
-    {"VALDRIN", "hero/hero2.plist", &MyAnimation::init_HeroValdrin},
-    {"DRAVICK", "hero/hero3.plist", &MyAnimation::init_HeroDravick},
-    {"ORRISEN", "hero/hero4.plist", &MyAnimation::init_HeroOrrisen},
-    {"FEYRAND", "hero/hero5.plist", &MyAnimation::init_HeroFeyrand},
-};
 
 engine::Label* makeLabel(const std::string& text) {
     return engine::Label::createWithTTF(text, kLabelFont, kLabelSize, engine::Size(0, 0), engine::TextHAlignment::Left,
@@ -124,82 +113,67 @@ void PlayerStateMenu::buildLayout() {
 
     readChosenHero();
 
-    stoneButton = engine::Sprite::createWithSpriteFrameName("power_portrait_fireball_0001.png");
-    stoneButton->setAnchorPoint(Vec2(0, 0));
-    stoneButton->setPosition(Vec2(10, -20));
-    stoneButton->setName(kInactive);
-    addChild(stoneButton, 1);
-    stoneReady = false;
+    engine::Sprite* stonePicture = makeSpellPicture(kStoneIdle, Vec2(10, -20));
+    engine::Sprite* paratrooperPicture = makeSpellPicture(kParatrooperIdle, Vec2(120, -20));
 
-    paratrooperButton = engine::Sprite::createWithSpriteFrameName("power_portrait_reinforcement_0001.png");
-    paratrooperButton->setAnchorPoint(Vec2(0, 0));
-    paratrooperButton->setPosition(Vec2(120, -20));
-    paratrooperButton->setName(kInactive);
-    addChild(paratrooperButton, 1);
-    paratrooperReady = false;
-
-    backpackButton = engine::Sprite::createWithSpriteFrameName("power_portrait_backpack_0001.png");
+    engine::Sprite* backpackButton = engine::Sprite::createWithSpriteFrameName("power_portrait_backpack_0001.png");
     backpackButton->setAnchorPoint(Vec2(1, 0));
     backpackButton->setPosition(Vec2(W - 10, -20));
     backpackButton->setName(kInactive);
     addChild(backpackButton, 1);
 
-    backpackPanel = engine::Sprite::createWithSpriteFrameName("backPack_hover.png");
+    engine::Sprite* backpackPanel = engine::Sprite::createWithSpriteFrameName("backPack_hover.png");
     backpackPanel->setAnchorPoint(Vec2(1, 0));
     backpackPanel->setPosition(Vec2(W - 60, 120));
     backpackPanel->setVisible(false);
     addChild(backpackPanel, -1);
+    backpack = Backpack::create(backpackButton, backpackPanel);
 
-    for (int i = 0; i < kItemCount; ++i) {
-        const std::string countKey = GameManager::getInstance()->keys().shop(i);
-        const int count = StoredCounts::read(countKey, 0, StoredCounts::kMaxItems);
-        itemFrameName =
-            engine::formatString(count >= 1 ? "backPack_icons_000%d.png" : "backPack_icons_off_000%d.png", i + 1);
-        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(itemFrameName);
-        icon->setAnchorPoint(Vec2(1, 0));
-        icon->setPosition(Vec2(540.0f - 85.0f * static_cast<float>(i), -20));
-        icon->setName(countKey);
-        backpackPanel->addChild(icon, 0, i);
-        const engine::Size iconSize = icon->getContentSize();
-        engine::Label* countLabel = makeLabel(engine::formatString("%d", count));
-        countLabel->setPosition(Vec2(iconSize.width / 4 * 3, iconSize.height / 4));
-        icon->addChild(countLabel, 0, kItemCountTag);
-        backpackItems[i] = icon;
-    }
-
-    stoneTimer = makeRecharge(engine::Sprite::createWithSpriteFrameName("power_loading.png"));
+    engine::ProgressTimer* stoneTimer = makeRecharge(engine::Sprite::createWithSpriteFrameName("power_loading.png"));
     stoneTimer->setAnchorPoint(Vec2(0, 0));
     stoneTimer->setPosition(Vec2(10, -20));
     stoneTimer->setPercentage(100);
     addChild(stoneTimer, 1, kStoneTimerTag);
 
-    paratrooperTimer = makeRecharge(engine::Sprite::createWithSpriteFrameName("power_loading.png"));
+    engine::ProgressTimer* paratrooperTimer =
+        makeRecharge(engine::Sprite::createWithSpriteFrameName("power_loading.png"));
     paratrooperTimer->setAnchorPoint(Vec2(0, 0));
     paratrooperTimer->setPosition(Vec2(120, -20));
     paratrooperTimer->setPercentage(100);
     addChild(paratrooperTimer, 1, kParatrooperTimerTag);
 
-    heroSkillTimer = makeRecharge(engine::Sprite::create("skill_powerloading.png"));
+    engine::ProgressTimer* heroSkillTimer = makeRecharge(engine::Sprite::create("skill_powerloading.png"));
     heroSkillTimer->setAnchorPoint(Vec2(0, 0));
     heroSkillTimer->setPosition(Vec2(-120, 110));
     heroSkillTimer->setPercentage(0);
     addChild(heroSkillTimer, 2, kHeroSkillTimerTag);
+
+    stone = SpellButton::create(stonePicture, stoneTimer, kStoneRate, false);
+    paratrooper = SpellButton::create(paratrooperPicture, paratrooperTimer, kParatrooperRate, false);
+    heroSkill = SpellButton::create(heroSkillButton.get(), heroSkillTimer, kHeroSkillRate, true);
+    stone->setLooks(kStoneIdle, kStoneArmed);
+    paratrooper->setLooks(kParatrooperIdle, kParatrooperArmed);
+    for (engine::Node* node : std::initializer_list<engine::Node*>{stone, paratrooper, heroSkill, backpack})
+        addChild(node, kButtonNodesZ);
+}
+
+engine::Sprite* PlayerStateMenu::makeSpellPicture(const char* frame, Vec2 at) {
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    picture->setAnchorPoint(Vec2(0, 0));
+    picture->setPosition(at);
+    picture->setName(kInactive);
+    addChild(picture, 1);
+    return picture;
 }
 
 void PlayerStateMenu::readChosenHero() {
-    heroSkillReady = true;
     chosenHeroName =
         engine::UserDefault::getInstance()->getStringForKey(GameManager::getInstance()->keys().heroUsed(), "");
     ELOG("hero");
     // A name of none of the five heroes gets no portrait and no skill button (no picture without a frame).
+    // The battle has loaded the hero's pictures.
     const HeroRow* row = hero_stats::findSaved(chosenHeroName);
-    if (!row) return;
-    for (const HeroSet& set : kHeroSets) {
-        if (chosenHeroName != set.savedName) continue;
-        // Two heroes' sheets share frame names: this battle's hero's pictures replace any earlier ones.
-        engine::SpriteFrameCache::getInstance()->reloadSpriteFramesWithFile(set.sheet);
-        (MyAnimation::getInstance()->*set.animations)();
-    }
+    if (!row || !row->hasPortrait()) return;
     heroSkillName = row->skillTitle;
     heroActiveFrame = row->activeFrame;
     heroInactiveFrame = row->inactiveFrame;
@@ -223,7 +197,7 @@ void PlayerStateMenu::addPauseListener() {
         return true;
     };
     listener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
-        if (backpackButton->getName() == "active") resetBackpackButton();
+        if (backpack->isOpen()) backpack->close();
         removeInfoBars();
         addGameOption();
     };
@@ -237,10 +211,10 @@ void PlayerStateMenu::onEnterTransitionDidFinish() {
     pauseButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(0, -kSlide)));
     if (heroPortrait) heroPortrait->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSlide, 0)));
     // A battle that placed no hero (a level without one) shows no hero controls.
-    if (heroPortrait && !dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero())) {
+    if (heroPortrait && !battleHero()) {
         heroPortrait->setVisible(false);
         heroSkillButton->setVisible(false);
-        heroSkillTimer->setVisible(false);
+        heroSkill->getTimer()->setVisible(false);
     }
 }
 
@@ -312,12 +286,6 @@ void PlayerStateMenu::removeGameOption() {
 
 // --- information bars ---
 
-void PlayerStateMenu::resetBackpackButton() {
-    backpackButton->setSpriteFrame("power_portrait_backpack_0001.png");
-    backpackButton->setName(kInactive);
-    backpackPanel->setVisible(false);
-}
-
 void PlayerStateMenu::removeInfoBars() {
     removeTowerInfo();
     removeMonsterInfo();
@@ -326,7 +294,7 @@ void PlayerStateMenu::removeInfoBars() {
 
 void PlayerStateMenu::showInfoBar(engine::Node* bar, int tag) {
     removeInfoBars();
-    resetBackpackButton();
+    backpack->close();
     if (!bar) return;
     bar->setAnchorPoint(Vec2(0, 0));
     bar->setPosition(kInfoBarStart);
@@ -363,71 +331,36 @@ void PlayerStateMenu::removeHeroInfo() {
 
 // --- spells ---
 
-namespace {
-constexpr const char* kActive = "active";
-constexpr const char* kStoneIdle = "power_portrait_fireball_0001.png";
-constexpr const char* kStoneArmed = "power_portrait_fireball_0002.png";
-constexpr const char* kParatrooperIdle = "power_portrait_reinforcement_0001.png";
-constexpr const char* kParatrooperArmed = "power_portrait_reinforcement_0002.png";
-} // namespace
-
 void PlayerStateMenu::startProgressTimers() {
-    restartRecharge(Spell::Stone);
-    restartRecharge(Spell::Paratrooper);
-}
-
-void PlayerStateMenu::restartRecharge(Spell spell) {
-    if (spell == Spell::Stone) {
-        stoneReady = false;
-        stoneElapsed = 0;
-        stoneTimer->setPercentage(100);
-        unschedule(&PlayerStateMenu::updateStoneProgress);
-        schedule(&PlayerStateMenu::updateStoneProgress);
-    } else {
-        paratrooperReady = false;
-        paratrooperElapsed = 0;
-        paratrooperTimer->setPercentage(100);
-        unschedule(&PlayerStateMenu::updateParatrooperProgress);
-        schedule(&PlayerStateMenu::updateParatrooperProgress);
-    }
-}
-
-bool PlayerStateMenu::stepRecharge(Spell spell, float dt) {
-    const bool stone = spell == Spell::Stone;
-    double& elapsed = stone ? stoneElapsed : paratrooperElapsed;
-    // Summed in double precision: 40 s of 1/60 s steps is exactly 2400 frames.
-    elapsed += dt;
-    const double left = 100.0 - (stone ? kStoneRate : kParatrooperRate) * elapsed;
-    (stone ? stoneTimer : paratrooperTimer)->setPercentage(static_cast<float>(std::max(0.0, left)));
-    return left <= 1e-3;
-}
-
-void PlayerStateMenu::updateStoneProgress(float dt) {
-    if (!stepRecharge(Spell::Stone, dt)) return;
-    unschedule(&PlayerStateMenu::updateStoneProgress);
-    stoneReady = true;
-}
-
-void PlayerStateMenu::updateParatrooperProgress(float dt) {
-    if (!stepRecharge(Spell::Paratrooper, dt)) return;
-    unschedule(&PlayerStateMenu::updateParatrooperProgress);
-    paratrooperReady = true;
+    stone->restartRecharge();
+    paratrooper->restartRecharge();
 }
 
 void PlayerStateMenu::startStone() {
-    resetSpellButton(Spell::Stone);
-    restartRecharge(Spell::Stone);
+    stone->showIdle();
+    stone->restartRecharge();
 }
 
 void PlayerStateMenu::startParatrooper() {
-    resetSpellButton(Spell::Paratrooper);
-    restartRecharge(Spell::Paratrooper);
+    paratrooper->showIdle();
+    paratrooper->restartRecharge();
 }
 
-void PlayerStateMenu::resetSpellButton(Spell spell) {
-    engine::Sprite* button = spell == Spell::Stone ? stoneButton : paratrooperButton;
-    button->setSpriteFrame(spell == Spell::Stone ? kStoneIdle : kParatrooperIdle);
-    button->setName(kInactive);
+bool PlayerStateMenu::isSpellReady(Spell spell) const {
+    return spellButton(spell)->isReady();
+}
+
+bool PlayerStateMenu::isHeroSkillReady() const {
+    return heroSkill->isReady();
+}
+
+SpellButton* PlayerStateMenu::spellButton(Spell spell) const {
+    return spell == Spell::Stone ? stone : paratrooper;
+}
+
+void PlayerStateMenu::resetSpellButtons() {
+    stone->showIdle();
+    paratrooper->showIdle();
 }
 
 bool PlayerStateMenu::inputBlocked() const {
@@ -442,26 +375,24 @@ void PlayerStateMenu::addSpellListeners() {
             return onSpellTouch(spell, touch);
         };
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-            listener, spell == Spell::Stone ? stoneButton : paratrooperButton);
+            listener, spellButton(spell)->getPicture());
     }
 }
 
 bool PlayerStateMenu::onSpellTouch(Spell spell, const engine::Touch* touch) {
-    const bool stone = spell == Spell::Stone;
-    engine::Sprite* button = stone ? stoneButton : paratrooperButton;
-    if (!PressButton::isInside(button, touch->getLocation())) return false;
+    SpellButton* button = spellButton(spell);
+    if (!PressButton::isInside(button->getPicture(), touch->getLocation())) return false;
     // A recharging spell, or any spell while paused, takes the touch and does nothing.
-    if (inputBlocked() || !isSpellReady(spell)) return true;
+    if (inputBlocked() || !button->isReady()) return true;
     HudHost* battle = host.get();
     if (battle) battle->disarmTouchModes();
-    if (button->getName() != kActive) {
-        button->setSpriteFrame(stone ? kStoneArmed : kParatrooperArmed);
-        button->setName(kActive);
-        resetSpellButton(stone ? Spell::Paratrooper : Spell::Stone);
-        resetBackpackButton();
-        if (battle) battle->armTouchMode(stone ? TouchMode::Meteors : TouchMode::Reinforcements);
+    if (!button->isArmed()) {
+        button->showArmed();
+        spellButton(spell == Spell::Stone ? Spell::Paratrooper : Spell::Stone)->showIdle();
+        backpack->close();
+        if (battle) battle->armTouchMode(spell == Spell::Stone ? TouchMode::Meteors : TouchMode::Reinforcements);
     } else {
-        resetSpellButton(spell);
+        button->showIdle();
     }
     return true;
 }
@@ -470,135 +401,115 @@ bool PlayerStateMenu::onSpellTouch(Spell spell, const engine::Touch* touch) {
 
 void PlayerStateMenu::addBackpackListeners() {
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    engine::Sprite* panel = backpack->getPanel();
     // Taps on the open panel between the icons go nowhere.
-    auto* panel = engine::EventListenerTouchOneByOne::create();
-    panel->setSwallowTouches(true);
-    panel->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        return backpackPanel->isVisible() && PressButton::isInside(backpackPanel, touch->getLocation());
+    auto* panelListener = engine::EventListenerTouchOneByOne::create();
+    panelListener->setSwallowTouches(true);
+    panelListener->onTouchBegan = [panel](engine::Touch* touch, engine::Event*) {
+        return panel->isVisible() && PressButton::isInside(panel, touch->getLocation());
     };
-    dispatcher->addEventListenerWithSceneGraphPriority(panel, backpackPanel);
+    dispatcher->addEventListenerWithSceneGraphPriority(panelListener, panel);
 
     auto* button = engine::EventListenerTouchOneByOne::create();
     button->setSwallowTouches(true);
     button->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onBackpackButtonTouch(touch); };
-    dispatcher->addEventListenerWithSceneGraphPriority(button, backpackButton);
+    dispatcher->addEventListenerWithSceneGraphPriority(button, backpack->getButton());
 
-    for (int i = 0; i < kItemCount; ++i) {
+    for (int i = 0; i < Backpack::kItemCount; ++i) {
         auto* item = engine::EventListenerTouchOneByOne::create();
         item->setSwallowTouches(true);
         item->onTouchBegan = [this, i](engine::Touch* touch, engine::Event*) { return onItemTouch(i, touch); };
-        dispatcher->addEventListenerWithSceneGraphPriority(item, backpackItems[i]);
+        dispatcher->addEventListenerWithSceneGraphPriority(item, backpack->getItem(i));
     }
 }
 
 bool PlayerStateMenu::onBackpackButtonTouch(const engine::Touch* touch) {
-    if (!PressButton::isInside(backpackButton, touch->getLocation())) return false;
+    if (!PressButton::isInside(backpack->getButton(), touch->getLocation())) return false;
     if (inputBlocked()) return true;
-    if (backpackButton->getName() != kActive) {
+    if (!backpack->isOpen()) {
         removeInfoBars();
         if (HudHost* battle = host.get()) battle->disarmTouchModes();
-        backpackButton->setSpriteFrame("power_portrait_backpack_0002.png");
-        backpackButton->setName(kActive);
-        backpackPanel->setVisible(true);
-        if (stoneButton->getName() == kActive || paratrooperButton->getName() == kActive) {
-            resetSpellButton(Spell::Stone);
-            resetSpellButton(Spell::Paratrooper);
-        }
+        backpack->open();
+        if (stone->isArmed() || paratrooper->isArmed()) resetSpellButtons();
         return true;
     }
     // Closing lets the same touch go on to whatever lies below the button.
-    resetBackpackButton();
+    backpack->close();
     return false;
 }
 
 int PlayerStateMenu::itemCount(int index) const {
-    if (index < 0 || index >= kItemCount) return 0;
-    return StoredCounts::read(backpackItems[index]->getName(), 0, StoredCounts::kMaxItems);
-}
-
-void PlayerStateMenu::storeItemCount(int index, int count) {
-    count = std::clamp(count, 0, StoredCounts::kMaxItems);
-    engine::Sprite* icon = backpackItems[index];
-    engine::UserDefault::getInstance()->setIntegerForKey(icon->getName(), count);
-    if (auto* label = dynamic_cast<engine::Label*>(icon->getChildByTag(kItemCountTag)))
-        label->setString(engine::formatString("%d", count));
-    if (count == 0) icon->setSpriteFrame(engine::formatString("backPack_icons_off_00%02d.png", index + 1));
-}
-
-bool PlayerStateMenu::isThrownItem(int index) {
-    return index == kSphereBomb || index == kIceBomb;
+    return backpack->itemCount(index);
 }
 
 bool PlayerStateMenu::onItemTouch(int index, const engine::Touch* touch) {
-    engine::Sprite* icon = backpackItems[index];
-    if (!backpackPanel->isVisible() || !PressButton::isInside(icon, touch->getLocation())) return false;
+    engine::Sprite* icon = backpack->getItem(index);
+    if (!backpack->getPanel()->isVisible() || !PressButton::isInside(icon, touch->getLocation())) return false;
     if (inputBlocked()) return true;
-    const int count = itemCount(index);
+    const int count = backpack->itemCount(index);
     if (count >= 1) {
         // A throw is paid when it leaves the hand (itemThrown): a cancelled throw keeps the item.
-        if (!isThrownItem(index)) storeItemCount(index, count - 1);
+        if (!Backpack::isThrownItem(index)) backpack->storeItemCount(index, count - 1);
         shopSkill(index);
     } else {
-        storeItemCount(index, 0);
+        backpack->storeItemCount(index, 0);
     }
-    resetBackpackButton();
+    backpack->close();
     return true;
 }
 
 void PlayerStateMenu::itemThrown(int index) {
-    if (!isThrownItem(index)) return;
-    storeItemCount(index, itemCount(index) - 1);
+    if (!Backpack::isThrownItem(index)) return;
+    backpack->storeItemCount(index, backpack->itemCount(index) - 1);
 }
 
 void PlayerStateMenu::shopSkill(int index) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float W = win.width, H = win.height;
     HudHost* battle = host.get();
     switch (index) {
-    case kNuclearBomb: {
-        auto* plane = engine::Sprite::createWithSpriteFrameName("atomicBomb_plane.png");
-        plane->setPosition(Vec2(0, H / 3 * 2));
-        addChild(plane);
-        plane->runAction(
-            engine::Sequence::create(engine::MoveBy::create(kPlaneTime, Vec2(W, 0)), engine::RemoveSelf::create()));
-        auto* bomb = engine::Sprite::createWithSpriteFrameName("atomicBomb_bomb.png");
-        bomb->setPosition(Vec2(W / 2, H / 3 * 2 - 30));
-        addChild(bomb);
-        bomb->setVisible(false);
-        // The monsters are cleared by the HUD, which outlives the bomb's removal.
-        bomb->runAction(engine::Sequence::create(engine::DelayTime::create(kBombDelay), engine::Show::create(),
-                                                 engine::MoveBy::create(kBombFallTime, Vec2(0, -kBombFall)),
-                                                 engine::CallFunc::create([this] { clearMonsters(); }),
-                                                 engine::RemoveSelf::create()));
+    case Backpack::kNuclearBomb:
+        dropNuclearBomb();
         break;
-    }
-    case kIceRod:
-        frozenMonsters();
+    case Backpack::kIceRod:
+        showFrost();
+        if (battle) battle->useItem(index);
         break;
-    case kSphereBomb:
-    case kIceBomb:
+    case Backpack::kSphereBomb:
+    case Backpack::kIceBomb:
         if (battle) {
             battle->disarmTouchModes();
-            battle->armTouchMode(index == kSphereBomb ? TouchMode::SphereBomb : TouchMode::IceBomb);
+            battle->armTouchMode(index == Backpack::kSphereBomb ? TouchMode::SphereBomb : TouchMode::IceBomb);
         }
         break;
-    case kHeartGlass:
-        SoundManager::playHearts();
-        GameManager::getInstance()->gainLives(kHeartGlassLives);
-        break;
-    case kGolds:
-        SoundManager::playCash();
-        GameManager::getInstance()->earn(kGoldsGold);
+    case Backpack::kHeartGlass:
+    case Backpack::kGolds:
+        if (battle) battle->useItem(index);
         break;
     default:
         break;
     }
 }
 
+void PlayerStateMenu::dropNuclearBomb() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const float W = win.width, H = win.height;
+    auto* plane = engine::Sprite::createWithSpriteFrameName("atomicBomb_plane.png");
+    plane->setPosition(Vec2(0, H / 3 * 2));
+    addChild(plane);
+    plane->runAction(
+        engine::Sequence::create(engine::MoveBy::create(kPlaneTime, Vec2(W, 0)), engine::RemoveSelf::create()));
+    auto* bomb = engine::Sprite::createWithSpriteFrameName("atomicBomb_bomb.png");
+    bomb->setPosition(Vec2(W / 2, H / 3 * 2 - 30));
+    addChild(bomb);
+    bomb->setVisible(false);
+    // The blast goes off through the HUD, which outlives the bomb's removal.
+    bomb->runAction(engine::Sequence::create(engine::DelayTime::create(kBombDelay), engine::Show::create(),
+                                             engine::MoveBy::create(kBombFallTime, Vec2(0, -kBombFall)),
+                                             engine::CallFunc::create([this] { clearMonsters(); }),
+                                             engine::RemoveSelf::create()));
+}
+
 void PlayerStateMenu::clearMonsters() {
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
-    for (BaseMonster* monster : monsters)
-        if (monster) monster->explosion();
+    if (HudHost* battle = host.get()) battle->useItem(Backpack::kNuclearBomb);
 }
 
 void PlayerStateMenu::removeFrostFrame() {
@@ -607,7 +518,7 @@ void PlayerStateMenu::removeFrostFrame() {
     frozenOverlayShown = false;
 }
 
-void PlayerStateMenu::frozenMonsters() {
+void PlayerStateMenu::showFrost() {
     if (frozenOverlayShown) {
         unschedule(&PlayerStateMenu::reFrozenMonsters);
         removeFrostFrame();
@@ -633,9 +544,6 @@ void PlayerStateMenu::frozenMonsters() {
         addChild(corner, 0, tag++);
     }
     frozenOverlayShown = true;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
-    for (BaseMonster* monster : monsters)
-        if (monster) monster->frozen();
     scheduleOnce(&PlayerStateMenu::reFrozenMonsters, BaseMonster::kFreezeTime);
 }
 
@@ -645,12 +553,42 @@ void PlayerStateMenu::reFrozenMonsters(float) {
 
 // --- hero ---
 
-namespace {
-// The battle's hero, or null when the running battle placed none.
-BaseHero* battleHero() {
-    return dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero());
+engine::Sprite* PlayerStateMenu::getStoneButton() const {
+    return stone->getPicture();
 }
-} // namespace
+
+engine::Sprite* PlayerStateMenu::getParatrooperButton() const {
+    return paratrooper->getPicture();
+}
+
+engine::ProgressTimer* PlayerStateMenu::getStoneTimer() const {
+    return stone->getTimer();
+}
+
+engine::ProgressTimer* PlayerStateMenu::getParatrooperTimer() const {
+    return paratrooper->getTimer();
+}
+
+engine::ProgressTimer* PlayerStateMenu::getHeroSkillTimer() const {
+    return heroSkill->getTimer();
+}
+
+engine::Sprite* PlayerStateMenu::getBackpackButton() const {
+    return backpack->getButton();
+}
+
+engine::Sprite* PlayerStateMenu::getBackpackPanel() const {
+    return backpack->getPanel();
+}
+
+engine::Sprite* PlayerStateMenu::getBackpackItem(int index) const {
+    return backpack->getItem(index);
+}
+
+BaseHero* PlayerStateMenu::battleHero() const {
+    HudHost* battle = host.get();
+    return battle ? battle->getBattleHero() : nullptr;
+}
 
 void PlayerStateMenu::addHeroListeners() {
     if (!heroPortrait) return;
@@ -684,7 +622,7 @@ void PlayerStateMenu::addHeroListeners() {
                PressButton::isInside(heroSkillButton.get(), touch->getLocation());
     };
     skillListener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
-        if (heroSkillReady && !inputBlocked()) initSkill();
+        if (heroSkill->isReady() && !inputBlocked()) initSkill();
     };
     dispatcher->addEventListenerWithSceneGraphPriority(skillListener, heroSkillButton.get());
 }
@@ -692,7 +630,7 @@ void PlayerStateMenu::addHeroListeners() {
 void PlayerStateMenu::setHeroActive() {
     if (!skillButtonOut) {
         heroSkillButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSkillSlide, 0)));
-        heroSkillTimer->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSkillSlide, 0)));
+        heroSkill->getTimer()->runAction(engine::MoveBy::create(kSlideTime, Vec2(kSkillSlide, 0)));
         skillButtonOut = true;
     }
     BaseHero* hero = battleHero();
@@ -700,13 +638,13 @@ void PlayerStateMenu::setHeroActive() {
     ELOG("hero active");
     if (HudHost* battle = getHost()) battle->orderHeroMove();
     showHeroInfo(hero);
-    resetSpellButton(Spell::Paratrooper);
+    paratrooper->showIdle();
     if (heroPortrait) {
         heroPortrait->setSpriteFrame(heroActiveFrame);
         heroPortrait->setName(kActive);
     }
-    resetSpellButton(Spell::Stone);
-    resetBackpackButton();
+    stone->showIdle();
+    backpack->close();
 }
 
 void PlayerStateMenu::setHeroDisactive() {
@@ -715,39 +653,25 @@ void PlayerStateMenu::setHeroDisactive() {
         ELOG("hero inactive");
         removeHeroInfo();
         if (HudHost* battle = getHost()) battle->cancelHeroMove();
-        resetSpellButton(Spell::Paratrooper);
+        paratrooper->showIdle();
         if (heroPortrait && !heroInactiveFrame.empty()) {
             heroPortrait->setSpriteFrame(heroInactiveFrame);
             heroPortrait->setName(kInactive);
         }
-        resetSpellButton(Spell::Stone);
-        resetBackpackButton();
+        stone->showIdle();
+        backpack->close();
     }
     // Only a button in view slides back, so repeated calls never push it further off the screen.
     if (skillButtonOut) {
         heroSkillButton->runAction(engine::MoveBy::create(kSlideTime, Vec2(-kSkillSlide, 0)));
-        heroSkillTimer->runAction(engine::MoveBy::create(kSlideTime, Vec2(-kSkillSlide, 0)));
+        heroSkill->getTimer()->runAction(engine::MoveBy::create(kSlideTime, Vec2(-kSkillSlide, 0)));
         skillButtonOut = false;
     }
 }
 
 void PlayerStateMenu::initSkill() {
-    skillHero = GameManager::getInstance()->getCreatedHero();
     BaseHero* hero = battleHero();
     // No hero, or one that cannot cast now (dead, or casting): the skill stays ready.
     if (!hero || !hero->skill()) return;
-    heroSkillReady = false;
-    heroSkillElapsed = 0;
-    heroSkillTimer->setPercentage(100);
-    unschedule(&PlayerStateMenu::updateHeroSkillProgress);
-    schedule(&PlayerStateMenu::updateHeroSkillProgress);
-}
-
-void PlayerStateMenu::updateHeroSkillProgress(float dt) {
-    heroSkillElapsed += dt;
-    const double left = 100.0 - kHeroSkillRate * heroSkillElapsed;
-    heroSkillTimer->setPercentage(static_cast<float>(std::max(0.0, left)));
-    if (left > 1e-3) return;
-    unschedule(&PlayerStateMenu::updateHeroSkillProgress);
-    heroSkillReady = true;
+    heroSkill->restartRecharge();
 }

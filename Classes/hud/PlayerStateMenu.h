@@ -1,7 +1,9 @@
 #pragma once
 // The battle HUD over the map: lives, gold and wave counter, the pause button with the options panel and
-// its dim layer, the spell and backpack buttons, and the parent of every panel the battle lays over the
-// map (information bars, options panel, defeat and victory panels).
+// its dim layer, the spell buttons, the hero's portrait and skill, the backpack with its items' pictures,
+// and the parent of every panel the battle lays over the map (information bars, options panel, defeat and
+// victory panels). It draws and hears taps; what a spell, the skill or an item does to the battle, the
+// battle does (HudHost). The spell and skill buttons and the backpack run in nodes of their own.
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -16,9 +18,12 @@ class ProgressTimer;
 class Sprite;
 } // namespace engine
 
+class Backpack;
+class BaseHero;
 class BaseMonster;
 class GameOption;
 class HudHost;
+class SpellButton;
 
 class PlayerStateMenu : public engine::Layer {
 public:
@@ -35,19 +40,11 @@ public:
     static constexpr int kDimLayerZ = 98;
     static constexpr int kFailureZ = 99;
     static constexpr int kVictoryZ = 999;
-    static constexpr int kItemCount = 6;
-    // The backpack items, by the shop's index.
-    static constexpr int kNuclearBomb = 0;
-    static constexpr int kIceRod = 1;
-    static constexpr int kSphereBomb = 2;
-    static constexpr int kIceBomb = 3;
-    static constexpr int kHeartGlass = 4;
-    static constexpr int kGolds = 5;
-    static constexpr int kItemCountTag = 101;
+    // The nodes that run the spell and skill buttons and the backpack draw nothing; they sort after every
+    // drawn child.
+    static constexpr int kButtonNodesZ = 1000;
     static constexpr int kFrostFirstTag = 301;
     static constexpr int kFrostLastTag = 304;
-    static constexpr int kHeartGlassLives = 5;
-    static constexpr int kGoldsGold = 500;
     static constexpr float kPlaneTime = 2.0f;
     static constexpr float kBombDelay = 1.0f;
     static constexpr float kBombFallTime = 0.5f;
@@ -92,9 +89,7 @@ public:
     // The touch layer cast the spell: not ready, idle look, recharging from 100 %.
     void startStone();
     void startParatrooper();
-    void updateStoneProgress(float dt);
-    void updateParatrooperProgress(float dt);
-    bool isSpellReady(Spell spell) const { return spell == Spell::Stone ? stoneReady : paratrooperReady; }
+    bool isSpellReady(Spell spell) const;
 
     // --- hero ---
     // Shows the hero selected (skill button in view, move order armed, hero bar) when it is selected.
@@ -104,18 +99,20 @@ public:
     // Casts the skill of the battle's hero and restarts the recharge; a hero that cannot cast (dead, or
     // no hero at all) leaves the skill ready.
     void initSkill();
-    void updateHeroSkillProgress(float dt);
-    bool isHeroSkillReady() const { return heroSkillReady; }
+    bool isHeroSkillReady() const;
     engine::Sprite* getHeroPortrait() const { return heroPortrait; }
-    engine::ProgressTimer* getHeroSkillTimer() const { return heroSkillTimer; }
+    engine::ProgressTimer* getHeroSkillTimer() const;
     const std::string& getHeroSkillName() const { return heroSkillName; }
     bool isSkillButtonOut() const { return skillButtonOut; }
 
     // --- backpack ---
-    // One item's effect (0 to 5; anything else does nothing).
+    // One item's use (Backpack::kNuclearBomb to kGolds; anything else does nothing): what the HUD shows of
+    // it, and its effect on the battle through the host.
     void shopSkill(int index);
+    // The nuclear bomb has landed: the battle blasts its monsters.
     void clearMonsters();
-    void frozenMonsters();
+    // The frost over the screen while the monsters stay frozen.
+    void showFrost();
     void reFrozenMonsters(float dt);
     // A thrown item (sphere or ice bomb) left the hand: one is paid now.
     void itemThrown(int index);
@@ -137,21 +134,22 @@ public:
     engine::Sprite* getPauseButton() const { return pauseButton; }
     engine::Sprite* getHudBackground() const { return hudBackground; }
     GameOption* getGameOption() const { return gameOption; }
-    engine::Sprite* getStoneButton() const { return stoneButton; }
-    engine::Sprite* getParatrooperButton() const { return paratrooperButton; }
-    engine::ProgressTimer* getStoneTimer() const { return stoneTimer; }
-    engine::ProgressTimer* getParatrooperTimer() const { return paratrooperTimer; }
-    engine::Sprite* getBackpackButton() const { return backpackButton; }
-    engine::Sprite* getBackpackPanel() const { return backpackPanel; }
-    engine::Sprite* getBackpackItem(int index) const {
-        return index >= 0 && index < kItemCount ? backpackItems[index] : nullptr;
-    }
+    engine::Sprite* getStoneButton() const;
+    engine::Sprite* getParatrooperButton() const;
+    engine::ProgressTimer* getStoneTimer() const;
+    engine::ProgressTimer* getParatrooperTimer() const;
+    engine::Sprite* getBackpackButton() const;
+    engine::Sprite* getBackpackPanel() const;
+    engine::Sprite* getBackpackItem(int index) const;
+    Backpack* getBackpack() const { return backpack; }
     bool isFrostShown() const { return frozenOverlayShown; }
     const std::string& getChosenHeroName() const { return chosenHeroName; }
 
     // The battle the HUD is bound to; not owning, null once the battle is gone.
     void bindHost(HudHost* battle);
     HudHost* getHost() const { return host.get(); }
+    // The hero of the bound battle, or null when it placed none.
+    BaseHero* battleHero() const;
     // The hero skill button, made with the HUD and kept by it until a hero brings it on screen.
     engine::Sprite* getHeroSkillButton() const { return heroSkillButton.get(); }
 
@@ -159,25 +157,23 @@ protected:
     PlayerStateMenu() = default;
 
     void buildLayout();
+    // A spell's picture at `at`, idle, on the HUD.
+    engine::Sprite* makeSpellPicture(const char* frame, engine::Vec2 at);
     void readChosenHero();
     void addPauseListener();
-    void resetBackpackButton();
     void addSpellListeners();
     void addBackpackListeners();
     void addHeroListeners();
     bool onSpellTouch(Spell spell, const engine::Touch* touch);
     bool onBackpackButtonTouch(const engine::Touch* touch);
     bool onItemTouch(int index, const engine::Touch* touch);
-    void resetSpellButton(Spell spell);
-    // Recharging from 100 % again, on a fresh per-frame step.
-    void restartRecharge(Spell spell);
-    // One recharge step; true when the spell has become ready.
-    bool stepRecharge(Spell spell, float dt);
+    SpellButton* spellButton(Spell spell) const;
+    void resetSpellButtons();
     // HUD controls do nothing while the engine is paused or the options panel is up.
     bool inputBlocked() const;
-    void storeItemCount(int index, int count);
+    // The plane crosses the screen and drops the bomb, which falls and goes off.
+    void dropNuclearBomb();
     void removeFrostFrame();
-    static bool isThrownItem(int index);
     void removeInfoBars();
 
     engine::Sprite* heroPortrait = nullptr;
@@ -187,34 +183,21 @@ protected:
     engine::Label* goldLabel = nullptr;
     engine::Label* waveLabel = nullptr;
     engine::RefPtr<engine::EventListenerTouchOneByOne> heroTouchListener;
-    engine::Sprite* stoneButton = nullptr;
-    engine::Sprite* paratrooperButton = nullptr;
-    engine::Sprite* backpackButton = nullptr;
-    engine::Sprite* backpackPanel = nullptr;
     // Owned: it is not a child of the HUD until a hero joins it.
     engine::RefPtr<engine::Sprite> heroSkillButton;
-    engine::Sprite* backpackItems[kItemCount] = {};
-    std::string itemFrameName;
+    SpellButton* stone = nullptr;
+    SpellButton* paratrooper = nullptr;
+    SpellButton* heroSkill = nullptr;
+    Backpack* backpack = nullptr;
     std::string heroActiveFrame;
     std::string heroInactiveFrame;
     std::string heroSkillName;
     std::string chosenHeroName;
-    engine::WeakPtr<engine::Node> skillHero;
-    bool stoneReady = false;
-    bool paratrooperReady = false;
-    bool heroSkillReady = false;
-    engine::ProgressTimer* paratrooperTimer = nullptr;
-    engine::ProgressTimer* stoneTimer = nullptr;
-    engine::ProgressTimer* heroSkillTimer = nullptr;
     int level = 0;
     int difficult = 0;
     bool frozenOverlayShown = false;
     GameOption* gameOption = nullptr;
     bool skillButtonOut = false;
     bool optionsOpen = false;
-    // Running time of each recharge, summed in double precision.
-    double stoneElapsed = 0;
-    double paratrooperElapsed = 0;
-    double heroSkillElapsed = 0;
     engine::WeakPtr<HudHost> host;
 };

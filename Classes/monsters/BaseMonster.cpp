@@ -18,6 +18,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "frame/GameManager.h"
 #include "monsters/MonsterHost.h"
+#include "monsters/MonsterList.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -148,6 +149,18 @@ void BaseMonster::onTouchEnded(engine::Touch*, engine::Event*) {
     if (auto* host = dynamic_cast<MonsterHost*>(getParent())) host->showMonsterInfo(this);
 }
 
+MonsterList* BaseMonster::liveMonsters() const {
+    auto* host = dynamic_cast<const MonsterHost*>(getParent());
+    return host ? host->liveMonsters() : nullptr;
+}
+
+void BaseMonster::bringIn(BaseMonster* newcomer) const {
+    engine::Node* map = getParent();
+    if (!map || !newcomer) return;
+    map->addChild(newcomer);
+    if (MonsterList* live = liveMonsters()) live->add(newcomer);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Hit points
 
@@ -271,9 +284,8 @@ void BaseMonster::runNextPoint() {
 
 void BaseMonster::reachExit() {
     engine::RefPtr<BaseMonster> keepAlive(this);
-    GameManager* game = GameManager::getInstance();
-    game->loseLife();
-    game->monsters.eraseObject(this);
+    GameManager::getInstance()->loseLife();
+    if (MonsterList* live = liveMonsters()) live->remove(this);
     unscheduleAllCallbacks();
     currHp = 0;
     reachedExit = true;
@@ -505,8 +517,7 @@ void BaseMonster::explosion() {
 }
 
 bool BaseMonster::beginDeath() {
-    GameManager* game = GameManager::getInstance();
-    game->monsters.eraseObject(this);
+    if (MonsterList* live = liveMonsters()) live->remove(this);
     if (state == kStateDead) return false;
 
     // Whoever kills it (a blow, a blast, the item that clears the battle), it is down to 0 for everyone
@@ -517,7 +528,7 @@ bool BaseMonster::beginDeath() {
     if (hpBarBg) hpBarBg->setVisible(false);
     body->stopAllActions();
     unscheduleAllCallbacks();
-    game->earn(getMoney());
+    GameManager::getInstance()->earn(getMoney());
     return true;
 }
 

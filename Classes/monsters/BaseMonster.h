@@ -24,6 +24,8 @@ class ProgressTimer;
 class Touch;
 } // namespace engine
 
+class MonsterList;
+
 enum MonsterState : int {
     kStateIdle = 0,
     kStateWalkRight = 1,
@@ -199,6 +201,10 @@ protected:
     // What every death does first: off the live list; unless already dead, hit points 0, the dead state,
     // life bar hidden, body and clocks stopped, the reward paid. False when it was already dead.
     bool beginDeath();
+    // The battle's live monsters, from the host the monster lives on; null on any other parent.
+    MonsterList* liveMonsters() const;
+    // Puts `newcomer` (a minion called, a monster risen) on this monster's map and into the live monsters.
+    void bringIn(BaseMonster* newcomer) const;
     // The body's looping animation of the current state (the per-frame step's look), tagged with the state.
     void showStateLook();
     // Notices a holder destroyed without letting go; the monster walks on.

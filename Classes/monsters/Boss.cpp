@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "frame/GameManager.h"
 
 void Boss::stunned(float seconds) {
     if (skillRunning) return;
@@ -38,9 +37,7 @@ engine::Vec2 Boss::pointAt(int& index, const char* what) const {
 }
 
 int Boss::addSons(MinionMaker make, int offset) {
-    engine::Node* map = getParent();
-    if (!map || !make) return 0;
-    GameManager* game = GameManager::getInstance();
+    if (!getParent() || !make) return 0;
     const int start = pointIndex + offset;
     int called = 0;
     for (size_t road = 0; road < paths.size(); ++road) {
@@ -54,8 +51,7 @@ int Boss::addSons(MinionMaker make, int offset) {
             }
             BaseMonster* minion = make(side, pointIndex);
             if (!minion) continue;
-            map->addChild(minion);
-            game->monsters.pushBack(minion);
+            bringIn(minion);
             ++called;
         }
     }

@@ -1,7 +1,6 @@
 #include "monsters/Immortal.h"
 
 #include "engine/base/Log.h"
-#include "frame/GameManager.h"
 #include "monsters/Fallen.h"
 
 Immortal* Immortal::createMonster(MonsterPath path) {
@@ -14,15 +13,15 @@ bool Immortal::init() {
 
 void Immortal::death() {
     engine::RefPtr<Immortal> keepAlive(this);
-    engine::Node* map = getParent();
+    // The body fades before it leaves the map, so the Fallen rises on the map the Immortal died on.
+    const bool onMap = getParent() != nullptr;
     const engine::Vec2 fellAt = body->getPosition();
     if (!dieWithoutDecal(getName() + "death")) return;
-    if (!map) return;
+    if (!onMap) return;
     Fallen* fallen = Fallen::createMonster(pointsVector, fellAt, pointIndex);
     if (!fallen) {
         engine::Log::error("the Immortal's Fallen could not be raised");
         return;
     }
-    map->addChild(fallen);
-    GameManager::getInstance()->monsters.pushBack(fallen);
+    bringIn(fallen);
 }

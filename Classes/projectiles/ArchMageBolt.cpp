@@ -7,7 +7,6 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
 
 ArchMageBolt* ArchMageBolt::create() {
@@ -30,7 +29,7 @@ void ArchMageBolt::round() {
 BaseMonster* ArchMageBolt::monsterHit() const {
     const engine::Rect box = hitRect();
     // A copy: the kill changes the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     for (BaseMonster* monster : monsters)
         if (monster->body && monster->body->getBoundingBox().intersectsRect(box)) return monster;
     return nullptr;

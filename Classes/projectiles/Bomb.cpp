@@ -46,7 +46,7 @@ bool Bomb::initWithType(BombType bombKind) {
     const BombLook* look = lookOf(bombKind);
     if (!look || !Bullet::init()) return false;
     kind = bombKind;
-    const bool ordnance = star_upgrades::bought(2, star_upgrades::kArtillery);
+    const bool ordnance = star_upgrades::bought(artillery_upgrades::kImprovedOrdnance, artillery_upgrades::kColumn);
     maxForce = look->damage + (ordnance ? kOrdnanceBonus : 0);
     setPicture(look->frame);
     return true;
@@ -58,9 +58,12 @@ void Bomb::shoot() {
 
 void Bomb::blast(BaseMonster* monster) {
     SoundManager::playBomb();
-    const bool ignoreArmour = star_upgrades::bought(1, star_upgrades::kArtillery) && impact::rollOne(kPowderRollMax);
+    const bool ignoreArmour =
+        star_upgrades::bought(artillery_upgrades::kAlchemicalPowder, artillery_upgrades::kColumn) &&
+        impact::rollOne(kPowderRollMax);
     // The stun comes before the damage, so a monster the blast kills may be stunned first.
-    if (monster->getCurrHp() > 0 && star_upgrades::bought(4, star_upgrades::kArtillery) &&
+    if (monster->getCurrHp() > 0 &&
+        star_upgrades::bought(artillery_upgrades::kShockAndAwe, artillery_upgrades::kColumn) &&
         impact::rollOne(kStunRollMax))
         monster->stunned(kStunSeconds);
     Hit hit;
@@ -73,7 +76,7 @@ void Bomb::blast(BaseMonster* monster) {
 
 void Bomb::removeBullet() {
     impact::vibrate();
-    for (const auto& monster : impact::monstersWithin(mapPosition(), kBlastRadius))
+    for (const auto& monster : impact::monstersWithin(getTargets(), mapPosition(), kBlastRadius))
         blast(monster.get());
     if (!sprite) {
         removeFromParentAndCleanup(true);

@@ -11,7 +11,7 @@ class Bomb : public Bullet {
 public:
     static constexpr float kBlastRadius = 50.0f;
     static constexpr float kStunSeconds = 2.0f;
-    // Added to every kind's damage by the artillery's "IMPROVED ORDNANCE" (row 2).
+    // Added to every kind's damage by the artillery's "IMPROVED ORDNANCE".
     static constexpr int kOrdnanceBonus = 15;
     // Chance rolls of "ALCHEMICAL PWDER" (row 1, armour ignored) and "SHOCK AND AWE" (row 4, stun): 0 to
     // these, 1 succeeds.

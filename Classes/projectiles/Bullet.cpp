@@ -5,9 +5,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 
 namespace {
 constexpr float kDecalFadeSeconds = 1.0f;
@@ -33,6 +33,14 @@ void Bullet::setPicture(const char* frame) {
     addChild(sprite);
 }
 
+void Bullet::setTargets(MonsterList* list) {
+    targets = list;
+}
+
+engine::RefVector<BaseMonster> Bullet::targetSnapshot() const {
+    return MonsterList::snapshotOf(targets.get());
+}
+
 engine::Vec2 Bullet::mapPosition() const {
     engine::Vec2 at = getPosition();
     if (flyingOnMap) return at;
@@ -49,7 +57,7 @@ engine::Rect Bullet::hitRect() const {
 BaseMonster* Bullet::firstMonsterHit() const {
     const engine::Rect box = hitRect();
     // A copy: a kill during the walk changes the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->getAttackByTower()) continue;
         if (monster->body->getBoundingBox().intersectsRect(box)) return monster;
@@ -58,8 +66,8 @@ BaseMonster* Bullet::firstMonsterHit() const {
 }
 
 int Bullet::archerBonus() {
-    if (star_upgrades::bought(3, star_upgrades::kArchers)) return kAccuracyBonus;
-    if (star_upgrades::bought(2, star_upgrades::kArchers)) return kFocusedAimBonus;
+    if (star_upgrades::bought(archer_upgrades::kAccuracy, archer_upgrades::kColumn)) return kAccuracyBonus;
+    if (star_upgrades::bought(archer_upgrades::kFocusedAim, archer_upgrades::kColumn)) return kFocusedAimBonus;
     return 0;
 }
 

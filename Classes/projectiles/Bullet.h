@@ -4,9 +4,12 @@
 // A projectile hangs on a direct child of the map, so its map position is its position plus its parent's.
 #include "engine/actions/Spawn.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/RefVector.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/scene/Sprite.h"
 
 class BaseMonster;
+class MonsterList;
 
 class Bullet : public engine::Sprite {
 public:
@@ -27,6 +30,13 @@ public:
 
     engine::Sprite* getSprite() const { return sprite; }
 
+    // The battle's live monsters the shot may strike, handed over by its firer; null when it was given none
+    // or that battle is gone.
+    void setTargets(MonsterList* list);
+    MonsterList* getTargets() const { return targets.get(); }
+    // A copy that holds every target now, for a walk during which hits and deaths change the list.
+    engine::RefVector<BaseMonster> targetSnapshot() const;
+
     // Own position plus the parent's; its own position alone for one flying on the map itself.
     engine::Vec2 mapPosition() const;
     void setFlyingOnMap(bool value) { flyingOnMap = value; }
@@ -40,7 +50,7 @@ public:
     // hit rectangle; null when none.
     BaseMonster* firstMonsterHit() const;
 
-    // The archers' star upgrades added to arrows and axes: 20 with (row 3), else 10 with (row 2), else 0.
+    // The archers' star upgrades added to arrows and axes: 20 with "ACCURACY", else 10 with "FOCUSED AIM", else 0.
     static int archerBonus();
 
 protected:
@@ -61,4 +71,5 @@ protected:
     int bulletType = 0;
     engine::RefPtr<engine::Spawn> bulletAction;
     engine::Sprite* sprite = nullptr;
+    engine::WeakPtr<MonsterList> targets;
 };

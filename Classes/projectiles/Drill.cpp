@@ -6,10 +6,10 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/Impact.h"
 
 Drill* Drill::create() {
@@ -23,13 +23,14 @@ bool Drill::init() {
     return true;
 }
 
-bool Drill::isLiveTarget(const BaseMonster* monster) {
+bool Drill::isLiveTarget(const BaseMonster* monster) const {
     if (!monster || !monster->body || !monster->isAlive() || monster->hasReachedExit()) return false;
-    return GameManager::getInstance()->monsters.contains(monster);
+    const MonsterList* live = getTargets();
+    return live && live->contains(monster);
 }
 
 void Drill::shoot() {
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     BaseMonster* target = nullptr;
     for (BaseMonster* monster : monsters)
         if (monster->body && monster->getCurrHp() > 0 && monster->getAttackByTower()) {

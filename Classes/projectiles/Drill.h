@@ -22,8 +22,8 @@ public:
     BaseMonster* getTargetMonster() const { return targetMonster.get(); }
     engine::Sprite* getDrillSprite() const { return drillSprite; }
 
-    // Still a fair target: alive, in the live list and not gone at the exit.
-    static bool isLiveTarget(const BaseMonster* monster);
+    // Still a fair target: alive, among the drill's live targets and not gone at the exit.
+    bool isLiveTarget(const BaseMonster* monster) const;
 
 protected:
     Drill() = default;

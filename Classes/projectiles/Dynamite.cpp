@@ -19,6 +19,6 @@ void Dynamite::applyEffect() {
     spell_effects::vibrate(kVibration);
     SoundManager::playBomb();
     for (const auto& monster :
-         spell_effects::monstersNear(getPosition(), kReach, spell_effects::Reach::Exclusive, false))
+         spell_effects::monstersNear(getTargets(), getPosition(), kReach, spell_effects::Reach::Exclusive, false))
         monster->takeHit(spell_effects::blastHit(kDamage, false));
 }

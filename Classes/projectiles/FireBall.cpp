@@ -81,7 +81,7 @@ void FireBall::removeBullet() {
     const engine::Vec2 centre = mapPosition();
     const float damage = static_cast<float>(maxForce + damageBonus());
     for (const auto& monster :
-         spell_effects::monstersNear(centre, blastRadius(), spell_effects::Reach::Inclusive, true)) {
+         spell_effects::monstersNear(getTargets(), centre, blastRadius(), spell_effects::Reach::Inclusive, true)) {
         // A monster a meteor of the same volley has killed has left the live list.
         if (!monster->isAlive()) continue;
         SoundManager::playBomb();
@@ -101,6 +101,7 @@ void FireBall::addRemains() {
     if (!parent || !remains) return;
     SoundManager::playFireballUnleash();
     remains->setPosition(getPosition());
+    remains->setTargets(getTargets());
     parent->addChild(remains);
     remains->setDPS(meteorUpgrade(kConflagration) ? Remains::kStrongDPS : Remains::kDPS);
     remains->shoot();

@@ -16,6 +16,6 @@ bool Freeze::init() {
 
 void Freeze::applyEffect() {
     for (const auto& monster :
-         spell_effects::monstersNear(getPosition(), kReach, spell_effects::Reach::Exclusive, false))
+         spell_effects::monstersNear(getTargets(), getPosition(), kReach, spell_effects::Reach::Exclusive, false))
         monster->frozen();
 }

@@ -10,9 +10,9 @@
 #include "engine/base/RefVector.h"
 #include "engine/platform/Device.h"
 #include "engine/store/UserDefault.h"
-#include "frame/GameManager.h"
 #include "frame/SettingsKeys.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 
 namespace impact {
 
@@ -26,8 +26,8 @@ bool within(engine::Vec2 centre, engine::Vec2 at, float radius) {
     return std::sqrt(dx * dx + dy * dy) <= double(radius);
 }
 
-std::vector<engine::RefPtr<BaseMonster>> monstersWithin(engine::Vec2 centre, float radius) {
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+std::vector<engine::RefPtr<BaseMonster>> monstersWithin(const MonsterList* live, engine::Vec2 centre, float radius) {
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(live);
     std::vector<engine::RefPtr<BaseMonster>> found;
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->getAttackByTower()) continue;

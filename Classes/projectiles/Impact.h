@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 
 class BaseMonster;
+class MonsterList;
 
 namespace engine {
 class FiniteTimeAction;
@@ -15,9 +16,10 @@ class FiniteTimeAction;
 
 namespace impact {
 
-// The monsters towers may target whose body lies at most `radius` from `centre` (map coordinates), from a
-// copy of the live list taken now, in list order. Held, so a kill during the walk leaves them valid.
-std::vector<engine::RefPtr<BaseMonster>> monstersWithin(engine::Vec2 centre, float radius);
+// The monsters of `live` that towers may target whose body lies at most `radius` from `centre` (map
+// coordinates), from a copy of the list taken now, in list order; none without a list. Held, so a kill during
+// the walk leaves them valid.
+std::vector<engine::RefPtr<BaseMonster>> monstersWithin(const MonsterList* live, engine::Vec2 centre, float radius);
 // True when `at` lies at most `radius` from `centre`, measured in double precision.
 bool within(engine::Vec2 centre, engine::Vec2 at, float radius);
 // Shakes the device for 0.2 s when vibration is on in the settings.

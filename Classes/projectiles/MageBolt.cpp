@@ -28,7 +28,8 @@ void MageBolt::shoot() {
 }
 
 int MageBolt::raisedDamage() const {
-    return star_upgrades::bought(2, star_upgrades::kMages) ? maxForce + kEldritchBonus : maxForce;
+    const bool eldritch = star_upgrades::bought(mage_upgrades::kEldritchPower, mage_upgrades::kColumn);
+    return eldritch ? maxForce + kEldritchBonus : maxForce;
 }
 
 void MageBolt::removeBullet() {
@@ -37,7 +38,8 @@ void MageBolt::removeBullet() {
         hit.damage = static_cast<float>(raisedDamage());
         hit.kind = HitKind::Magic;
         // "SPELL PENETRATION" lets one hit in three ignore the resistance.
-        const bool penetrates = star_upgrades::bought(1, star_upgrades::kMages) && impact::rollOne(kPenetrationRollMax);
+        const bool penetrates = star_upgrades::bought(mage_upgrades::kSpellPenetration, mage_upgrades::kColumn) &&
+                                impact::rollOne(kPenetrationRollMax);
         hit.armourFactor = penetrates ? 0.0f : 1.0f;
         hit.hurt = hurtsOnHit();
         if (monster->takeHit(hit)) onKill(monster);

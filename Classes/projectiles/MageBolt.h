@@ -7,9 +7,9 @@
 
 class MageBolt : public Bullet {
 public:
-    // Added to the damage by the mages' "ELDRITCH POWER" (row 2).
+    // Added to the damage by the mages' "ELDRITCH POWER".
     static constexpr int kEldritchBonus = 13;
-    // The chance roll of "SPELL PENETRATION" (row 1): 0 to this, 1 ignores the resistance.
+    // The chance roll of "SPELL PENETRATION": 0 to this, 1 ignores the resistance.
     static constexpr int kPenetrationRollMax = 2;
 
     static MageBolt* create();

@@ -9,7 +9,6 @@
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
 #include "engine/scene/ProgressTimer.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
@@ -39,9 +38,9 @@ bool Missile::init() {
     return true;
 }
 
-BaseMonster* Missile::chooseTarget(BaseMonster* aimed) {
+BaseMonster* Missile::chooseTarget(BaseMonster* aimed) const {
     if (!aimed || lifeShown(aimed) >= kRetargetPercent) return aimed;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     for (BaseMonster* monster : monsters)
         if (monster->body && monster->getAttackByTower() && lifeShown(monster) > kRetargetPercent) return monster;
     return aimed;

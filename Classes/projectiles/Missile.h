@@ -25,7 +25,7 @@ public:
 
     // The monster a missile aimed at `aimed` strikes: `aimed` unless its life bar shows less than 20 %,
     // then the first targetable monster of the live list that shows more, else still `aimed`.
-    static BaseMonster* chooseTarget(BaseMonster* aimed);
+    BaseMonster* chooseTarget(BaseMonster* aimed) const;
     // The rotation that turns the picture (pointing right at 0) along `flight`; 0 for no flight at all.
     static float rotationFor(engine::Vec2 flight);
 

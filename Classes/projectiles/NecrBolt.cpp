@@ -3,10 +3,8 @@
 #include <new>
 
 #include "engine/base/Autorelease.h"
-#include "frame/GameManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
-#include "units/Skeleton.h"
 
 NecrBolt* NecrBolt::create() {
     return engine::autoreleased(new (std::nothrow) NecrBolt(), &NecrBolt::init);
@@ -17,14 +15,13 @@ bool NecrBolt::init() {
 }
 
 int NecrBolt::raisedDamage() const {
-    if (!star_upgrades::bought(kBrillianceRow, star_upgrades::kMages)) return MageBolt::raisedDamage();
-    const int towers = static_cast<int>(GameManager::getInstance()->mageTowers.size());
+    if (!star_upgrades::bought(mage_upgrades::kBrilliance, mage_upgrades::kColumn)) return MageBolt::raisedDamage();
+    const int towers = mageTowerCount ? mageTowerCount() : 0;
     return maxForce + kEldritchBonus + (towers >= 2 ? kBrilliancePerTower * towers : 0);
 }
 
 void NecrBolt::onKill(BaseMonster* monster) {
     engine::Node* spot = getParent();
-    if (!spot || !monster->body) return;
-    if (Skeleton* skeleton = Skeleton::createSkeleton(monster->body->getPosition() - spot->getPosition()))
-        spot->addChild(skeleton);
+    if (!raiseOnKill || !spot || !monster->body) return;
+    raiseOnKill(spot, monster->body->getPosition());
 }

@@ -32,7 +32,7 @@ void RedTotem::boom() {
     hit.kind = HitKind::Pure;
     hit.blast = true;
     hit.hurt = false;
-    for (const auto& monster : impact::monstersWithin(mapPosition(), kReach))
+    for (const auto& monster : impact::monstersWithin(getTargets(), mapPosition(), kReach))
         monster->takeHit(hit);
 }
 

@@ -32,7 +32,7 @@ void Remains::shoot() {
 void Remains::dealDamage(float) {
     ELOG("dealing damage");
     for (const auto& monster :
-         spell_effects::monstersNear(mapPosition(), kReach, spell_effects::Reach::Inclusive, true)) {
+         spell_effects::monstersNear(getTargets(), mapPosition(), kReach, spell_effects::Reach::Inclusive, true)) {
         if (!monster->isAlive()) continue;
         Hit burn;
         burn.damage = DPS;

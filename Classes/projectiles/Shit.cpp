@@ -21,7 +21,7 @@ bool Shit::init() {
 
 void Shit::shoot() {
     // Monsters already slowed keep their running slow (the monster ignores a second one).
-    for (const auto& monster : impact::monstersWithin(mapPosition(), kReach))
+    for (const auto& monster : impact::monstersWithin(getTargets(), mapPosition(), kReach))
         monster->slowRunSpeed(kSlowSeconds, kSlowAmount);
     removeBullet();
 }

@@ -3,16 +3,16 @@
 #include "engine/base/RefVector.h"
 #include "engine/platform/Device.h"
 #include "engine/store/UserDefault.h"
-#include "frame/GameManager.h"
 #include "frame/SettingsKeys.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 
 namespace spell_effects {
 
-std::vector<engine::RefPtr<BaseMonster>> monstersNear(engine::Vec2 centre, float radius, Reach reach,
-                                                      bool towerTargetsOnly) {
+std::vector<engine::RefPtr<BaseMonster>> monstersNear(const MonsterList* live, engine::Vec2 centre, float radius,
+                                                      Reach reach, bool towerTargetsOnly) {
     std::vector<engine::RefPtr<BaseMonster>> found;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(live);
     for (BaseMonster* monster : monsters) {
         if (!monster || !monster->body) continue;
         if (towerTargetsOnly && !monster->getAttackByTower()) continue;

@@ -8,6 +8,7 @@
 #include "monsters/Hit.h"
 
 class BaseMonster;
+class MonsterList;
 
 namespace spell_effects {
 
@@ -16,10 +17,10 @@ enum class Reach {
     Exclusive, // distance strictly below the radius
 };
 
-// Live monsters whose map position lies within `radius` of `centre`, in list order; with
-// `towerTargetsOnly`, only those towers may target.
-std::vector<engine::RefPtr<BaseMonster>> monstersNear(engine::Vec2 centre, float radius, Reach reach,
-                                                      bool towerTargetsOnly);
+// The monsters of `live` whose map position lies within `radius` of `centre`, in list order; with
+// `towerTargetsOnly`, only those towers may target. None without a list.
+std::vector<engine::RefPtr<BaseMonster>> monstersNear(const MonsterList* live, engine::Vec2 centre, float radius,
+                                                      Reach reach, bool towerTargetsOnly);
 // A blow of `damage`, lowered by the monster's whole armour when `armoured`; a monster brought to 0 by
 // it dies by blast.
 Hit blastHit(float damage, bool armoured);

@@ -11,7 +11,6 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
@@ -50,7 +49,7 @@ void Twister::attackMon() {
 void Twister::checkNearestMonster() {
     const engine::Node* spot = getParent();
     const engine::Vec2 origin = spot ? spot->getPosition() : engine::Vec2();
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     int best = kFollowReach;
     BaseMonster* found = nullptr;
     for (BaseMonster* monster : monsters) {
@@ -77,15 +76,15 @@ void Twister::move(float) {
 
 void Twister::hitMon(float) {
     const engine::Rect box = hitRect();
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = targetSnapshot();
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->getAttackByTower() || !monster->isAlive()) continue;
         if (!monster->body->getBoundingBox().intersectsRect(box)) continue;
         Hit hit;
         hit.damage = static_cast<float>(maxForce);
         hit.kind = HitKind::Magic;
-        const bool penetrates =
-            star_upgrades::bought(1, star_upgrades::kMages) && impact::rollOne(MageBolt::kPenetrationRollMax);
+        const bool penetrates = star_upgrades::bought(mage_upgrades::kSpellPenetration, mage_upgrades::kColumn) &&
+                                impact::rollOne(MageBolt::kPenetrationRollMax);
         hit.armourFactor = penetrates ? 0.0f : 1.0f;
         hit.hurt = false;
         monster->takeHit(hit);

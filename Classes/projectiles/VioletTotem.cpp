@@ -26,7 +26,7 @@ void VioletTotem::shoot(engine::Vec2 at) {
 }
 
 void VioletTotem::boom() {
-    for (const auto& monster : impact::monstersWithin(mapPosition(), kReach))
+    for (const auto& monster : impact::monstersWithin(getTargets(), mapPosition(), kReach))
         monster->slowRunSpeed(kSlowSeconds, kSlowAmount);
 }
 

@@ -103,6 +103,7 @@ void ArchMageTower::AtTwister(float) {
     Twister* twister = Twister::create();
     if (!twister) return;
     twister->setPosition(target->body->getPosition() - spot->getPosition());
+    twister->setTargets(liveMonsters());
     spot->addChild(twister, kTwisterZ);
     twister->round();
     twister->setMaxForce(kTwisterDamage);

@@ -58,6 +58,7 @@ Bullet* BaseArrowTower::placeArrow(Bullet* arrow, int damage) {
     if (!arrow || !spot) return nullptr;
     arrow->setRotation(kArrowStartRotation);
     arrow->setMaxForce(damage);
+    arrow->setTargets(liveMonsters());
     // On the spot, so an arrow in flight still lands after the tower is sold or replaced.
     spot->addChild(arrow);
     arrow->setPosition(engine::Vec2(0, 0));

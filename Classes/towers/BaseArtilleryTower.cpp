@@ -61,6 +61,7 @@ Bullet* BaseArtilleryTower::ArtilleryTowerBullet() {
     Bomb* bomb = Bomb::createBombWithType(level);
     if (!bomb || !spot) return nullptr;
     bomb->setPosition(engine::Vec2(0, kBombStartY));
+    bomb->setTargets(liveMonsters());
     // On the spot, so a bomb in the air still lands after the tower is sold or replaced.
     spot->addChild(bomb);
     return bomb;

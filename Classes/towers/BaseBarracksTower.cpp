@@ -15,14 +15,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scheduler/Scheduler.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
 #include "towers/Construction.h"
-#include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/TowerCatalogue.h"
-#include "towers/UpdatePanleLayer2WithFlag.h"
-#include "towers/UpdatePanleLayerWithFlag.h"
 #include "units/Assassin.h"
 #include "units/BarrackSoldier.h"
 #include "units/SoldierStats.h"
@@ -261,34 +257,9 @@ bool BaseBarracksTower::specialise(int newLevel) {
 
 // --- panels and sale ---
 
-void BaseBarracksTower::showUpdateMenu() {
-    const int map = GameManager::getInstance()->currentLevel;
-    const TowerRow* row = tower_catalogue::find(towerType);
-    TowerRingPanel* panel = nullptr;
-    if (row && row->next >= 0) {
-        UpdatePanleLayerWithFlag* upgrade = UpdatePanleLayerWithFlag::create();
-        if (upgrade) upgrade->setCanUpdate(tower_catalogue::isUnlocked(row->next, map));
-        panel = upgrade;
-    } else if (row && row->firstChoice >= 0 && row->secondChoice >= 0) {
-        const TowerRow* first = tower_catalogue::find(row->firstChoice);
-        const TowerRow* second = tower_catalogue::find(row->secondChoice);
-        // The prices given are what each choice adds to the investment; the icons show the upgrade price.
-        UpdatePanleLayer2WithFlag* choice = UpdatePanleLayer2WithFlag::createPanle(
-            first->icon, second->icon, tower_catalogue::buildPriceOf(*first) - buildMoney,
-            tower_catalogue::buildPriceOf(*second) - buildMoney);
-        if (choice) {
-            choice->setCanUpdate1(tower_catalogue::isUnlocked(row->firstChoice, map));
-            choice->setCanUpdate2(tower_catalogue::isUnlocked(row->secondChoice, map));
-        }
-        panel = choice;
-    } else {
-        panel = SimplePanleLayerWithFlag::create();
-    }
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->inAnimation();
-    menuShown = true;
+int BaseBarracksTower::choicePrice(const TowerRow& choice) const {
+    // What the choice adds to the investment; the icons show that price.
+    return tower_catalogue::buildPriceOf(choice) - buildMoney;
 }
 
 void BaseBarracksTower::sellTower() {

@@ -31,10 +31,10 @@ public:
     void sellTower() override;
     // `mapPoint` is where the player put the flag: the soldiers gather around it.
     void setRallyPoint(engine::Vec2 mapPoint) override;
-    void showUpdateMenu() override;
 
     engine::Vec2 soldierPointToMap(engine::Vec2 local) const override;
     engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override;
+    MonsterList* liveMonsters() const override { return BaseTower::liveMonsters(); }
 
     // The ground picture, also used by the mechs tower.
     void addTerrain();
@@ -48,6 +48,8 @@ public:
 
 protected:
     BaseBarracksTower() = default;
+    // A choice shows what it adds to the barracks' investment.
+    int choicePrice(const TowerRow& choice) const override;
 
     void buildingAnimation();
     void buildingSmokeAnimation(float dt);

@@ -8,10 +8,10 @@
 #include "engine/actions/Spawn.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Log.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
 #include "projectiles/Bullet.h"
+#include "towers/TowerHost.h"
 
 namespace {
 
@@ -56,8 +56,28 @@ void BaseMageTower::initTower(int pictureKind) {
     shooter->setPosition(engine::Vec2(size.width / 2 + kShooterRightOfCentre, size.height / 2 + kShooterAboveCentre));
     towerSprite->addChild(shooter);
     towerSprite->setPosition(engine::Vec2(0, kTowerY));
-    GameManager::getInstance()->mageTowers.pushBack(this);
+    built = true;
+    joinMageTowers();
     addChild(towerSprite);
+}
+
+void BaseMageTower::joinMageTowers() {
+    if (!built || countedBy) return;
+    TowerHost* battle = getHost();
+    if (!battle) return;
+    battle->addMageTower(this);
+    countedBy = battle;
+}
+
+void BaseMageTower::onEnter() {
+    BaseTower::onEnter();
+    joinMageTowers();
+}
+
+void BaseMageTower::removeTower() {
+    if (TowerHost* battle = countedBy.get()) battle->removeMageTower(this);
+    countedBy.reset();
+    BaseTower::removeTower();
 }
 
 void BaseMageTower::buildLevelLook() {
@@ -74,6 +94,7 @@ Bullet* BaseMageTower::placeBolt(Bullet* bolt, int damage) {
     engine::Node* spot = getParent();
     if (!bolt || !spot) return nullptr;
     bolt->setMaxForce(damage);
+    bolt->setTargets(liveMonsters());
     // On the spot, so a bolt in flight still lands after the tower is sold or replaced.
     spot->addChild(bolt);
     bolt->setPosition(engine::Vec2(kBoltStartX, kBoltStartY));

@@ -5,12 +5,16 @@
 #include "engine/base/RefVector.h"
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 #include "towers/PictureTap.h"
 #include "towers/SimplePanleLayer.h"
+#include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/Terrain.h"
 #include "towers/TowerHost.h"
 #include "towers/UpdatePanleLayer.h"
 #include "towers/UpdatePanleLayer2.h"
+#include "towers/UpdatePanleLayer2WithFlag.h"
+#include "towers/UpdatePanleLayerWithFlag.h"
 
 bool BaseTower::init() {
     if (!Sprite::init()) return false;
@@ -28,7 +32,7 @@ void BaseTower::setMyTerrain(murn::Terrain* spot) {
 
 void BaseTower::checkNearestMonster() {
     // A copy: hits and deaths during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     const engine::Node* spot = getParent();
     BaseMonster* target = nullptr;
     float best = scope;
@@ -78,18 +82,12 @@ TowerHost* BaseTower::getHost() const {
     return TowerHost::of(spot ? static_cast<const engine::Node*>(spot) : getParent());
 }
 
-bool BaseTower::attachPanel(TowerRingPanel* panel) {
-    murn::Terrain* spot = getMyTerrain();
+MonsterList* BaseTower::liveMonsters() const {
     TowerHost* battle = getHost();
-    if (!panel || !spot || !battle) return false;
-    panel->setTag(spot->getTag() + kPanelTagOffset);
-    panel->setPosition(spot->getPosition());
-    panel->setHost(battle);
-    return battle->addPanel(panel);
+    return battle ? battle->liveMonsters() : nullptr;
 }
 
 void BaseTower::sellTower() {
-    if (tower_catalogue::isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
     if (murn::Terrain* spot = getMyTerrain()) spot->getTerrainImage()->setVisible(true);
     removeTower();
 }
@@ -97,8 +95,6 @@ void BaseTower::sellTower() {
 void BaseTower::removeTower() {
     if (TowerHost* battle = getHost()) battle->removeTowerInfo();
     if (murn::Terrain* spot = getMyTerrain()) spot->smokeEffect();
-    // A replaced mage tower leaves the list too, so the list only ever counts towers on the map.
-    if (tower_catalogue::isMageLine(towerType)) GameManager::getInstance()->mageTowers.eraseObject(this);
     unscheduleAllCallbacks();
     removeAllChildren();
     removeFromParentAndCleanup(true);
@@ -148,40 +144,50 @@ bool BaseTower::replaceBy(int type) {
 
 void BaseTower::showUpdateMenu() {
     const TowerRow* row = tower_catalogue::find(towerType);
-    if (!row) return;
-    const int mapLevel = GameManager::getInstance()->currentLevel;
-    if (row->next >= 0) {
-        UpdatePanleLayer* panel = UpdatePanleLayer::create();
-        if (!panel) return;
-        panel->setTower(this);
-        if (!attachPanel(panel)) return;
-        panel->setCanUpdate(tower_catalogue::isUnlocked(row->next, mapLevel));
-        panel->inAnimation();
-        menuShown = true;
-        return;
-    }
-    const TowerRow* first = tower_catalogue::find(row->firstChoice);
-    const TowerRow* second = tower_catalogue::find(row->secondChoice);
-    if (!first || !second) {
-        // The end of a line: the panel only sells.
-        SimplePanleLayer* panel = SimplePanleLayer::create();
-        if (!panel) return;
-        panel->setTower(this);
-        if (!attachPanel(panel)) return;
-        panel->inAnimation();
-        menuShown = true;
-        return;
-    }
-    // The prices shown and charged are the tower's upgrade price, whatever the icons are made with.
-    const int price = getUpdateMoney();
-    UpdatePanleLayer2* panel = UpdatePanleLayer2::createPanle(first->icon, second->icon, price, price);
+    murn::Terrain* spot = getMyTerrain();
+    TowerRingPanel* panel = row && spot ? makePanel(*row) : nullptr;
     if (!panel) return;
     panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->setCanUpdate1(mapLevel >= first->firstMap);
-    panel->setCanUpdate2(mapLevel >= second->firstMap);
-    panel->inAnimation();
+    if (!panel->open(getHost(), spot->getPosition(), spot->getTag() + kPanelTagOffset)) return;
     menuShown = true;
+}
+
+TowerRingPanel* BaseTower::makePanel(const TowerRow& row) const {
+    const int mapLevel = GameManager::getInstance()->currentLevel;
+    switch (row.panel) {
+    case TowerPanel::Upgrade:
+    case TowerPanel::UpgradeWithFlag: {
+        UpdatePanleLayer* panel =
+            row.panel == TowerPanel::Upgrade ? UpdatePanleLayer::create() : UpdatePanleLayerWithFlag::create();
+        if (panel) panel->setCanUpdate(tower_catalogue::isUnlocked(row.next, mapLevel));
+        return panel;
+    }
+    case TowerPanel::Choice:
+    case TowerPanel::ChoiceWithFlag: {
+        const TowerRow* first = tower_catalogue::find(row.firstChoice);
+        const TowerRow* second = tower_catalogue::find(row.secondChoice);
+        if (!first || !second) return nullptr;
+        const int firstPrice = choicePrice(*first);
+        const int secondPrice = choicePrice(*second);
+        UpdatePanleLayer2* panel =
+            row.panel == TowerPanel::Choice
+                ? UpdatePanleLayer2::createPanle(first->icon, second->icon, firstPrice, secondPrice)
+                : UpdatePanleLayer2WithFlag::createPanle(first->icon, second->icon, firstPrice, secondPrice);
+        if (!panel) return nullptr;
+        panel->setCanUpdate1(tower_catalogue::isUnlocked(row.firstChoice, mapLevel));
+        panel->setCanUpdate2(tower_catalogue::isUnlocked(row.secondChoice, mapLevel));
+        return panel;
+    }
+    case TowerPanel::Sell:
+        return SimplePanleLayer::create();
+    case TowerPanel::SellWithFlag:
+        return SimplePanleLayerWithFlag::create();
+    }
+    return nullptr;
+}
+
+int BaseTower::choicePrice(const TowerRow&) const {
+    return getUpdateMoney();
 }
 
 bool BaseTower::replaceWith(BaseTower* next) {
@@ -189,7 +195,7 @@ bool BaseTower::replaceWith(BaseTower* next) {
     if (!next || !spot) return false;
     next->setMyTerrain(spot);
     next->setTag(spot->getTag());
-    next->setPosition(engine::Vec2(0, kOffsetOnSpot));
+    next->setPosition(engine::Vec2(0, next->heightOnSpot()));
     spot->addChild(next);
     removeTower();
     return true;

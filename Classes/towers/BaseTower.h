@@ -10,6 +10,7 @@
 #include "towers/TowerType.h"
 
 class BaseMonster;
+class MonsterList;
 class TowerHost;
 class TowerRingPanel;
 
@@ -19,7 +20,7 @@ class Terrain;
 
 class BaseTower : public engine::Sprite {
 public:
-    // A tower stands at this offset in its spot's space.
+    // A tower stands at (0, heightOnSpot()) in its spot's space: this high unless its kind says otherwise.
     static constexpr float kOffsetOnSpot = 20.0f;
     // The tag of a tower's panel on the touch layer is the spot's tag plus this.
     static constexpr int kPanelTagOffset = 100;
@@ -32,6 +33,7 @@ public:
     // Takes the tower off its spot (sale and replacement alike).
     virtual void removeTower();
 
+    virtual float heightOnSpot() const { return kOffsetOnSpot; }
     virtual TowerType getTowerType() const { return towerType; }
     virtual void setTowerType(TowerType type) { towerType = type; }
     virtual murn::Terrain* getMyTerrain() const;
@@ -60,9 +62,10 @@ public:
     virtual void setRallyPoint(engine::Vec2) {}
     // Writes the live monster nearest to the spot, strictly within range, that towers may target.
     virtual void checkNearestMonster();
-    // Opens the panel of the tower's row: the upgrade panel while there is a next level (its lock while the
-    // map does not allow it), the specialisation panel at the end of a line with choices, else the sell panel.
-    virtual void showUpdateMenu();
+    // Opens the panel of the tower's kind, as its catalogue row names it, on the touch layer: the next level
+    // (locked while the map does not allow it), the two specialisations (each with its lock) or the sale, with
+    // the rally flag for the kinds that have one.
+    void showUpdateMenu();
     virtual void hideUpdateMenu();
 
     // From now on a tap on the ground picture opens or closes the tower's panel.
@@ -92,9 +95,13 @@ protected:
     bool replaceBy(int type);
     // The battle the tower stands in: the host of its spot; null outside a battle.
     TowerHost* getHost() const;
-    // Tags, places and adds `panel` on the touch layer as this tower's panel; false when there is nowhere
-    // to put it.
-    bool attachPanel(TowerRingPanel* panel);
+    // That battle's live monsters, which the tower aims at and hands on to its shots; null outside a battle.
+    MonsterList* liveMonsters() const;
+    // The panel of the kind's catalogue row, made but not yet attached; null when it cannot be made.
+    TowerRingPanel* makePanel(const TowerRow& row) const;
+    // The price a specialisation panel shows for `choice`: the tower's upgrade price, unless the line prices
+    // its choices otherwise.
+    virtual int choicePrice(const TowerRow& choice) const;
     // A touch ended on the ground picture (`onGround`) or elsewhere.
     void onTap(bool onGround);
 

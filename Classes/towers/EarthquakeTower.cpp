@@ -9,16 +9,15 @@
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/Drill.h"
 #include "projectiles/EarthquakeSmoke.h"
 #include "projectiles/Impact.h"
 #include "projectiles/Lava.h"
-#include "towers/SimplePanleLayer.h"
 
 namespace {
 constexpr float kGlowY = 40.0f;
@@ -27,8 +26,6 @@ constexpr float kDecalGrowSeconds = 0.5f;
 constexpr float kDecalScale = 3.5f;
 constexpr unsigned kGlowTimes = 3;
 constexpr unsigned kLightTimes = 10;
-// "GNOMISH TINKERING" of the artillery column.
-constexpr int kTinkeringRow = 3;
 } // namespace
 
 EarthquakeTower* EarthquakeTower::create() {
@@ -53,7 +50,7 @@ bool EarthquakeTower::init() {
                                                                     earthquakeSmoke, lava, hitDecal, lightsSprite})
         if (child) addChild(child);
     shotCount = 0;
-    fastReload = star_upgrades::bought(kTinkeringRow, star_upgrades::kArtillery);
+    fastReload = star_upgrades::bought(artillery_upgrades::kGnomishTinkering, artillery_upgrades::kColumn);
     const TowerRow* row = tower_catalogue::find(kEarthquake);
     period = fastReload ? kFastPeriod : row->period;
     schedule(&EarthquakeTower::shoot, period);
@@ -118,7 +115,7 @@ void EarthquakeTower::sendDrill() {
     engine::Node* spot = getParent();
     engine::Node* map = spot ? spot->getParent() : nullptr;
     if (!map) return;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     bool anyTarget = false;
     for (const BaseMonster* monster : monsters)
         if (monster->getCurrHp() > 0 && monster->getAttackByTower()) {
@@ -128,6 +125,7 @@ void EarthquakeTower::sendDrill() {
     if (!anyTarget) return;
     engine::RefPtr<Drill> drill(Drill::create());
     if (!drill) return;
+    drill->setTargets(liveMonsters());
     SoundManager::playEarthquakeDrillin();
     map->addChild(drill.get());
     lightsSprite->stopAllActions();
@@ -142,7 +140,7 @@ void EarthquakeTower::sendDrill() {
 void EarthquakeTower::attackMonsters(int damage) {
     const engine::Node* spot = getParent();
     if (!spot) return;
-    for (const auto& monster : impact::monstersWithin(spot->getPosition(), kQuakeRadius)) {
+    for (const auto& monster : impact::monstersWithin(liveMonsters(), spot->getPosition(), kQuakeRadius)) {
         if (!monster->isAlive()) continue;
         monster->slowRunSpeed(kSlowSeconds, kSlowAmount);
         Hit hit;
@@ -152,13 +150,4 @@ void EarthquakeTower::attackMonsters(int damage) {
         hit.hurt = false;
         monster->takeHit(hit);
     }
-}
-
-void EarthquakeTower::showUpdateMenu() {
-    SimplePanleLayer* panel = SimplePanleLayer::create();
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->inAnimation();
-    menuShown = true;
 }

@@ -25,7 +25,6 @@ public:
     void shoot(float dt);
     // The damage of one quake around the spot.
     void attackMonsters(int damage);
-    void showUpdateMenu() override;
 
     int getShotCount() const { return shotCount; }
     float getPeriod() const { return period; }

@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "frame/SoundManager.h"
 #include "projectiles/Impact.h"
-#include "towers/SimplePanleLayerWithFlag.h"
 #include "towers/Terrain.h"
 #include "units/Mecha.h"
 
@@ -91,13 +90,4 @@ void MechsTower::removeTower() {
 void MechsTower::sellTower() {
     if (murn::Terrain* spot = getMyTerrain()) spot->getTerrainImage()->setVisible(true);
     removeTower();
-}
-
-void MechsTower::showUpdateMenu() {
-    SimplePanleLayerWithFlag* panel = SimplePanleLayerWithFlag::create();
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->inAnimation();
-    menuShown = true;
 }

@@ -10,18 +10,20 @@ class Mecha;
 class MechsTower : public BaseTower {
 public:
     static constexpr float kRepairDelay = 2.0f;
+    // The workshop stands higher on its spot than the other towers.
+    static constexpr float kHeightOnSpot = 30.0f;
     // Where the walker appears, in the spot's space.
     static constexpr float kMechaX = 0.0f;
     static constexpr float kMechaY = 40.0f;
 
     static MechsTower* create();
     bool init() override;
+    float heightOnSpot() const override { return kHeightOnSpot; }
 
     // Sends the walker to the map point; dropped while the workshop is still assembling.
     void setRallyPoint(engine::Vec2 mapPoint) override;
     void sellTower() override;
     void removeTower() override;
-    void showUpdateMenu() override;
     // The end of the assembly: the walker comes out.
     void initMech();
     void playReadySound();

@@ -16,8 +16,9 @@
 #include "monsters/BaseMonster.h"
 #include "projectiles/Impact.h"
 #include "projectiles/NecrBolt.h"
-#include "towers/SimplePanleLayerWithFlag.h"
+#include "towers/TowerHost.h"
 #include "units/DeathKnight.h"
+#include "units/Skeleton.h"
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
@@ -50,7 +51,19 @@ bool NecromancerTower::init() {
 }
 
 Bullet* NecromancerTower::MageTowerBullet() {
-    return placeBolt(NecrBolt::create(), force);
+    NecrBolt* bolt = NecrBolt::create();
+    if (!bolt) return nullptr;
+    // Counted when it strikes: the bolt may land after this tower has gone.
+    bolt->setMageTowerCount([battle = engine::WeakPtr<TowerHost>(getHost())] {
+        const TowerHost* host = battle.get();
+        return host ? host->mageTowerCount() : 0;
+    });
+    bolt->setRaiseOnKill(&NecromancerTower::raiseSkeleton);
+    return placeBolt(bolt, force);
+}
+
+void NecromancerTower::raiseSkeleton(engine::Node* spot, engine::Vec2 fellAt) {
+    if (Skeleton* skeleton = Skeleton::createSkeleton(fellAt - spot->getPosition())) spot->addChild(skeleton);
 }
 
 void NecromancerTower::shoot(float) {
@@ -91,15 +104,6 @@ void NecromancerTower::cureSoldiers(float) {
     deathKnight->removeFromParentAndCleanup(true);
     deathKnight = next;
     addChild(next);
-}
-
-void NecromancerTower::showUpdateMenu() {
-    SimplePanleLayerWithFlag* panel = SimplePanleLayerWithFlag::create();
-    if (!panel) return;
-    panel->setTower(this);
-    if (!attachPanel(panel)) return;
-    panel->inAnimation();
-    menuShown = true;
 }
 
 void NecromancerTower::removeTower() {

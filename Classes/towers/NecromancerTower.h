@@ -17,17 +17,20 @@ public:
     static NecromancerTower* create();
     bool init() override;
 
+    // The bolt of a shot: it counts the battle's mage towers and raises a skeleton where it kills.
     Bullet* MageTowerBullet() override;
+    // A skeleton rises on `spot` (its own space) where a bolt's kill fell at `fellAt` (a map point).
+    static void raiseSkeleton(engine::Node* spot, engine::Vec2 fellAt);
     void shoot(float dt) override;
     // The knight's post moves to the map point; a living knight lets its monster go and walks there.
     void setRallyPoint(engine::Vec2 mapPoint) override;
     // The 10 s clock: an idle knight is healed, a fallen one replaced at its post.
     void cureSoldiers(float dt);
-    void showUpdateMenu() override;
     void removeTower() override;
 
     engine::Vec2 soldierPointToMap(engine::Vec2 local) const override;
     engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override;
+    MonsterList* liveMonsters() const override { return BaseTower::liveMonsters(); }
 
     DeathKnight* getDeathKnight() const { return deathKnight.get(); }
     engine::Sprite* getGlowSprite() const { return glowSprite; }

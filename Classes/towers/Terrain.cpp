@@ -23,6 +23,11 @@ const char* Terrain::frameForStyle(int style) {
     return style >= 1 && style <= 3 ? kStyleFrames[style - 1] : kStyleFrames[0];
 }
 
+MonsterList* Terrain::liveMonsters() const {
+    TowerHost* battle = TowerHost::of(this);
+    return battle ? battle->liveMonsters() : nullptr;
+}
+
 Terrain* Terrain::createTerrain(int style) {
     return engine::autoreleased(new (std::nothrow) Terrain(), &Terrain::initWithStyle, style);
 }
@@ -52,13 +57,8 @@ void Terrain::showUpdateMenu() {
         engine::Log::error("build ring could not be made for spot %d", getTag());
         return;
     }
-    ring->setPosition(getPosition());
-    ring->setTag(getTag());
     ring->setMyTerrain(this);
-    TowerHost* battle = TowerHost::of(this);
-    ring->setHost(battle);
-    if (!battle || !battle->addPanel(ring)) return;
-    ring->inAnimation();
+    if (!ring->open(TowerHost::of(this), getPosition(), getTag())) return;
     menuShown = true;
 }
 

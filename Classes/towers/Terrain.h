@@ -25,6 +25,8 @@ public:
     // The spot is a child of the map: its points lie on the map at its position.
     engine::Vec2 soldierPointToMap(engine::Vec2 local) const override { return getPosition() + local; }
     engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override { return mapPoint - getPosition(); }
+    // The monsters of the battle the spot stands in; null off a battle.
+    MonsterList* liveMonsters() const override;
     bool isMenuShown() const { return menuShown; }
 
     // The picture of a style.

@@ -10,9 +10,9 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/RedTotem.h"
 #include "projectiles/TotemAxe.h"
 #include "projectiles/VioletTotem.h"
@@ -72,7 +72,7 @@ void TotemTower::checkNearestMonster() {
     const engine::Node* spot = getParent();
     if (spot) {
         // A copy: hits and deaths during the scan change the live list itself.
-        const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+        const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
         const engine::Vec2 origin = spot->getPosition();
         double best = scope;
         for (BaseMonster* monster : monsters) {
@@ -99,10 +99,12 @@ void TotemTower::plantTotems(engine::Vec2 aim) {
     engine::Node* spot = getParent();
     SoundManager::playTotemSpirits();
     if (RedTotem* red = RedTotem::create()) {
+        red->setTargets(liveMonsters());
         spot->addChild(red);
         red->shoot(aim + engine::Vec2(kTotemOffset, kTotemOffset));
     }
     if (VioletTotem* violet = VioletTotem::create()) {
+        violet->setTargets(liveMonsters());
         spot->addChild(violet);
         violet->shoot(aim - engine::Vec2(kTotemOffset, kTotemOffset));
     }

@@ -2,13 +2,18 @@
 // The tower catalogue: one row per tower kind (0 to 19) and one per tower line. Everything a panel, the build
 // ring, the information bar or a tower reads about a kind comes from here: range by star upgrade, damage,
 // attack period, prices with their discount, the next level, the two specialisations, the map that unlocks
-// it, the ring's preview, the information-bar name and the factory. The barracks levels above the first have
-// no factory (the barracks changes in place): asking the catalogue for one builds nothing and keeps the gold.
+// it, the panel a tap opens, the ring's preview, what the information bar shows and the factory. The barracks levels
+// above the first have no factory (the barracks changes in place): asking the catalogue for one builds nothing and
+// keeps the gold.
 #include "towers/TowerType.h"
 
 class BaseTower;
 
 enum class TowerLine { Archer, Barracks, Mage, Artillery };
+
+// The panel a tap on a tower of a kind opens: the next level (locked while the map does not allow it), the two
+// specialisations (each with its lock) or the sale alone; the kinds with soldiers add the rally flag.
+enum class TowerPanel { Upgrade, Choice, Sell, UpgradeWithFlag, ChoiceWithFlag, SellWithFlag };
 
 // What a line shares: its column in the star-upgrade tree, the rows of that column that widen the range and
 // lower the prices, and where its icon sits on an empty spot's build ring.
@@ -42,9 +47,15 @@ struct TowerRow {
     int secondChoice;
     int icon;                 // picture of the icon that offers this kind on a specialisation panel, 0 none
     int firstMap;             // the first map index (GameManager::currentLevel) on which the kind may be made
+    TowerPanel panel;         // what a tap on the tower opens
     const char* previewFrame; // the build ring's preview of a first level; null for the others
     float previewY;
-    const char* infoName;   // the tower information bar's name
+    // The tower information bar: name, portrait and the texts of damage, attack speed and range.
+    const char* infoName;
+    const char* infoPortrait;
+    const char* infoDamage;
+    const char* infoSpeed;
+    const char* infoRange;
     BaseTower* (*create)(); // null while the kind's class is not built
 };
 
@@ -68,7 +79,5 @@ bool isUnlocked(int type, int mapLevel);
 BaseTower* create(int type);
 // The information-bar name; "" outside 0 to 19.
 const char* infoName(int type);
-// Kinds 15 to 19 keep their towers in GameManager's mage-tower list.
-bool isMageLine(int type);
 
 } // namespace tower_catalogue

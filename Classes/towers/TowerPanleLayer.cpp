@@ -100,7 +100,7 @@ bool TowerPanleLayer::addTower(int type) {
     if (!GameManager::getInstance()->spend(tower->getBuildMoney())) return false;
 
     removeInfo();
-    tower->setPosition(engine::Vec2(0, BaseTower::kOffsetOnSpot));
+    tower->setPosition(engine::Vec2(0, tower->heightOnSpot()));
     tower->setTag(spot->getTag());
     tower->setMyTerrain(spot);
     spot->addChild(tower);

@@ -36,6 +36,15 @@ void TowerRingPanel::setHost(TowerHost* value) {
     host = value;
 }
 
+bool TowerRingPanel::open(TowerHost* battle, engine::Vec2 at, int tag) {
+    setTag(tag);
+    setPosition(at);
+    setHost(battle);
+    if (!battle || !battle->addPanel(this)) return false;
+    inAnimation();
+    return true;
+}
+
 bool TowerRingPanel::canTap() const {
     return tower.get() != nullptr;
 }
@@ -111,8 +120,9 @@ bool TowerRingPanel::buyUpgrade(bool (BaseTower::*step)()) {
     GameManager* game = GameManager::getInstance();
     const int price = current->getUpdateMoney();
     if (price > game->getGold()) return false;
-    if (!(current->*step)()) return false;
+    // The upgrade sound comes before the step, whose new level plays its own call as it is set up.
     SoundManager::playTowerUpdate();
+    if (!(current->*step)()) return false;
     game->spend(price);
     return true;
 }

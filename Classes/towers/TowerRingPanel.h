@@ -23,6 +23,9 @@ public:
     TowerHost* getHost() const { return host.get(); }
     void setHost(TowerHost* value);
 
+    // Opens the panel on the panel layer of `battle` at `at` (map points) under `tag`, and grows it; false
+    // (nothing shown) when it has nowhere to go.
+    bool open(TowerHost* battle, engine::Vec2 at, int tag);
     // Plays the menu sound and grows the ring; the icons appear, and listen, only when it has grown.
     void inAnimation();
     virtual void addIcons() = 0;
@@ -55,8 +58,8 @@ protected:
     // The information bar of a kind through the host, and its removal.
     void showInfo(int towerType);
     void removeInfo();
-    // Pays the tower's upgrade price and runs `step` (its upgrade or a specialisation). The price is checked
-    // against the gold now and taken only when the tower was really replaced.
+    // Plays the upgrade sound, runs `step` (the tower's upgrade or a specialisation) and pays its price. The
+    // price is checked against the gold first and taken only when the tower was really replaced.
     bool buyUpgrade(bool (BaseTower::*step)());
     // Refunds half the tower's investment and sells it.
     void sell();

@@ -1,7 +1,7 @@
 #pragma once
-// The tower kind number, 0 to 19: what the panels, the tower information bar and the mage-tower list know a
-// tower by. The basic lines have three levels and two specialisations each; the barracks kinds share a class.
-// What each kind is and costs is its row in the tower catalogue.
+// The tower kind number, 0 to 19: what the panels and the tower information bar know a tower by. The basic
+// lines have three levels and two specialisations each; the barracks kinds share a class. What each kind is
+// and costs is its row in the tower catalogue.
 
 enum TowerType : int {
     kArcherLvl1 = 0,

@@ -16,10 +16,10 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scheduler/Scheduler.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "units/BaseSoldier.h"
 #include "units/HeroHost.h"
 
@@ -159,6 +159,11 @@ void BaseHero::sendFollowers(Vec2 target) {
     }
 }
 
+MonsterList* BaseHero::liveMonsters() const {
+    auto* host = dynamic_cast<const HeroHost*>(getParent());
+    return host ? host->liveMonsters() : nullptr;
+}
+
 void BaseHero::releaseMonster() {
     // Only the holder can let go, and only a living monster walks on.
     if (BaseMonster* monster = nearestMonster.get()) monster->disengage(this);
@@ -176,16 +181,8 @@ void BaseHero::lookingForMonsters(float) {
 void BaseHero::checkNearestMonster() {
     releaseMonster();
     nearestMonster.reset();
-    const Vec2 at = getPosition();
-    // A copy: deaths and spawns during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
-    for (BaseMonster* monster : monsters) {
-        if (!monster->body || !monster->getAttackBySoldier() || monster->getIsAttacking()) continue;
-        if (!(at.distance(monster->body->getPosition()) < kEngageRange)) continue;
-        if (!monster->engage(this)) continue;
-        nearestMonster = monster;
-        return;
-    }
+    if (const MonsterList* live = liveMonsters())
+        nearestMonster = live->engageFirstWithin(getPosition(), kEngageRange, this);
 }
 
 void BaseHero::attack() {
@@ -279,6 +276,7 @@ float BaseHero::killExp(const BaseMonster& monster) const {
 void BaseHero::die() {
     shownState = kHeroDead;
     setState(kHeroDead);
+    bornAgain = false;
     unscheduleAllCallbacks();
     stopAllActions();
     if (body) body->stopAllActions();
@@ -297,8 +295,8 @@ void BaseHero::die() {
 
 void BaseHero::respawn(float) {
     scheduleUpdate();
-    shownState = kHeroCreated;
-    state = kHeroCreated;
+    // The state stays 3 until the birth animation ends and sets 4.
+    bornAgain = true;
     resetStats();
     birth(homePoint);
     if (hpBarBg) hpBarBg->setVisible(true);
@@ -379,7 +377,7 @@ void BaseHero::finishSkill(bool keepSkillState) {
 }
 
 int BaseHero::blastAround(Vec2 centre, float reach, const std::function<float()>& damage, bool givesExp) {
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     int hits = 0;
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->isAlive()) continue;

@@ -26,6 +26,7 @@ class ProgressTimer;
 } // namespace engine
 
 class BaseMonster;
+class MonsterList;
 
 class BaseHero : public engine::Sprite, public MoveOrderTarget {
 public:
@@ -85,7 +86,9 @@ public:
     engine::Sprite* getHpBarBg() const { return hpBarBg; }
     BaseMonster* getNearestMonster() const { return nearestMonster.get(); }
     const HeroRow& getRow() const { return *row; }
-    bool isDead() const { return state == kHeroDead; }
+    // In state 3 and not being born again: a respawned hero keeps state 3 through its birth animation at
+    // home, but takes orders and casts from its respawn on.
+    bool isDead() const { return state == kHeroDead && !bornAgain; }
     // The skill's sequence is playing.
     bool isCasting() const { return casting; }
 
@@ -109,6 +112,8 @@ public:
     virtual void regeneration(float dt);
     virtual void respawn(float dt);
     float caculateTime(engine::Vec2 point) const;
+    // The live monsters of the battle the hero stands in, from its host; null on any other parent.
+    MonsterList* liveMonsters() const;
 
     // --- levels ---
     // Adds experience; one level at most when the need is reached (not at level 10).
@@ -195,6 +200,8 @@ protected:
     engine::Sprite* hpBarBg = nullptr;
     engine::Vec2 homePoint;
     int shownState = kHeroCreated;
+    // From the respawn until the next death.
+    bool bornAgain = false;
     bool casting = false;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
 };

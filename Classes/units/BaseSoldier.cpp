@@ -9,13 +9,12 @@
 #include "engine/actions/Sequence.h"
 #include "engine/assets/Animation.h"
 #include "engine/assets/AnimationCache.h"
-#include "engine/base/RefVector.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scheduler/Scheduler.h"
-#include "frame/GameManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "units/SoldierHost.h"
 #include "units/SoldierStats.h"
 
@@ -46,6 +45,11 @@ bool BaseSoldier::init() {
 Vec2 BaseSoldier::mapPosition() const {
     if (auto* host = dynamic_cast<const SoldierHost*>(getParent())) return host->soldierPointToMap(getPosition());
     return getPosition();
+}
+
+MonsterList* BaseSoldier::liveMonsters() const {
+    auto* host = dynamic_cast<const SoldierHost*>(getParent());
+    return host ? host->liveMonsters() : nullptr;
 }
 
 // --- walking ---
@@ -95,17 +99,8 @@ void BaseSoldier::lookingForMonsters(float) {
 void BaseSoldier::checkNearestMonster() {
     // A monster still held from before is let go, so that it is never forgotten while standing.
     releaseMonster();
-    const Vec2 at = mapPosition();
-    // A copy: deaths and spawns during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
-    for (BaseMonster* monster : monsters) {
-        if (!monster->body || !monster->getAttackBySoldier() || monster->getIsAttacking()) continue;
-        const float distance = at.distance(monster->body->getPosition());
-        if (!(double(distance) < double(kEngageRange))) continue;
-        if (!monster->engage(this)) continue;
-        nearestMonster = monster;
-        return;
-    }
+    if (const MonsterList* live = liveMonsters())
+        nearestMonster = live->engageFirstWithin(mapPosition(), kEngageRange, this);
 }
 
 void BaseSoldier::attack() {

@@ -14,6 +14,7 @@ class ProgressTimer;
 }
 
 class BaseMonster;
+class MonsterList;
 
 enum SoldierState : int {
     kSoldierCreated = 0,
@@ -94,6 +95,8 @@ public:
     BaseMonster* getRangedMonster() const { return rangedMonster.get(); }
     // Where the soldier stands on the map.
     engine::Vec2 mapPosition() const;
+    // The live monsters of the battle the soldier stands in, from its host; null on any other parent.
+    MonsterList* liveMonsters() const;
     engine::Sprite* getBody() const { return body; }
     engine::Sprite* getHpBarBg() const { return hpBarBg; }
     int getShownState() const { return shownState; }

@@ -1,7 +1,14 @@
 #pragma once
-// The hero roster: the level-1 numbers, growths, pictures and HUD frames of the five heroes, and the
-// experience table of their levels. One row per hero, indexed through find().
+// The hero table: one row per hero with everything the game knows a hero by (the saved name, the class that
+// makes it, its sheet and animations, its HUD portrait and skill, its information-bar name, its level-1
+// numbers and growths), and the experience table of the levels. The battle, the HUD, the information bar and
+// the hero room all read it.
 #include <string>
+
+#include "engine/base/Geometry.h"
+
+class BaseHero;
+class MyAnimation;
 
 // The hero kind number; the HUD's hero bar picks the name by it.
 enum HeroName : int {
@@ -26,7 +33,17 @@ enum HeroState : int {
 
 struct HeroRow {
     HeroName heroName;
+    // The name the hero room saves and the battle reads.
     const char* savedName;
+    // Makes the hero at its home on the map; null when it cannot be made.
+    BaseHero* (*make)(engine::Vec2 home);
+    // The name its information bar shows.
+    const char* barName;
+    // Written to the log when the battle places the hero; null for none.
+    const char* spawnLog;
+    // The animations of its own, registered from its sheet; null for none.
+    void (MyAnimation::*animations)();
+    // The HUD's skill title and frames; the prototype heroes have none (no portrait, no skill button).
     const char* skillTitle;
     const char* sheet;
     // The animations are "<prefix>_idle", "<prefix>_runHorse", ...
@@ -66,6 +83,9 @@ struct HeroRow {
     bool halfGoldExp = false;
     const char* deathAnimation = nullptr;
     bool mounted = true;
+
+    // Whether the HUD shows a portrait and a skill button for the hero.
+    bool hasPortrait() const { return activeFrame[0] != '\0'; }
 };
 
 namespace hero_stats {
@@ -78,202 +98,17 @@ constexpr float kNeededExpIncrement[kMaxLevel] = {0, 250, 500, 750, 1000, 1250, 
 constexpr float kMaxLevelExp = 2500;
 constexpr float kKillExpFactor = 0.7f;
 
-constexpr HeroRow kRows[] = {
-    {kHeroKestrun,
-     "KESTRUN",
-     "Reinforcement",
-     "hero/hero1.plist",
-     "Kestrun",
-     "kestrun/standard/idle/idle_000.png",
-     "Kestrun_skill1",
-     "kestrun/active.png",
-     "kestrun/inactive.png",
-     "kestrun/skill button.png",
-     400,
-     14,
-     20,
-     14,
-     59,
-     10,
-     18,
-     20,
-     3,
-     5,
-     16,
-     0,
-     1,
-     1,
-     0,
-     false,
-     false},
-    {kHeroValdrin,
-     "VALDRIN",
-     "Saber Strike",
-     "hero/hero2.plist",
-     "Valdrin",
-     "valdrin/standard/idle/idle_001.png",
-     "Valdrin_idle",
-     "valdrin/active.png",
-     "valdrin/inactive.png",
-     "valdrin/skill button.png",
-     420,
-     14,
-     20,
-     12,
-     59,
-     6,
-     16,
-     20,
-     2,
-     5,
-     17,
-     0,
-     1,
-     2,
-     7,
-     false,
-     false},
-    {kHeroDravick,
-     "DRAVICK",
-     "Might Stomp",
-     "hero/hero3.plist",
-     "Dravick",
-     "dravick/standard/idle/idle_001.png",
-     "Dravick_idle",
-     "dravick/active.png",
-     "dravick/inactive.png",
-     "dravick/skill button.png",
-     450,
-     20,
-     0,
-     10,
-     59,
-     15,
-     20,
-     30,
-     2,
-     5,
-     15,
-     450,
-     1,
-     1,
-     0,
-     true,
-     true},
-    {kHeroOrrisen,
-     "ORRISEN",
-     "Fireblast",
-     "hero/hero4.plist",
-     "Orrisen",
-     "standard/idle/1_000.png",
-     "Orrisen_idle",
-     "orrisen/active.png",
-     "orrisen/inactive.png",
-     "orrisen/skill button.png",
-     260,
-     20,
-     0,
-     14,
-     59,
-     6,
-     16,
-     20,
-     2.5f,
-     5,
-     18,
-     450,
-     0,
-     1,
-     5,
-     false,
-     false},
-    {kHeroFeyrand,
-     "FEYRAND",
-     "Spear Thrust",
-     "hero/hero5.plist",
-     "Feyrand",
-     "standard/idle/1_001.png",
-     "Feyrand_idle",
-     "feyrand/active.png",
-     "feyrand/inactive.png",
-     "feyrand/skill button.png",
-     320,
-     21,
-     0,
-     14,
-     65,
-     6,
-     16,
-     20,
-     3,
-     4,
-     18,
-     450,
-     1,
-     1,
-     0,
-     false,
-     false},
-};
+// The five heroes of the hero room, then the two prototypes (drawn with the death knight's and the
+// assassin's art), which the battle places for their saved names but the HUD offers no portrait for.
+constexpr int kHeroCount = 7;
+extern const HeroRow kRows[kHeroCount];
 
-// The two prototype heroes, drawn with the death knight's and the assassin's art. The battle places them
-// for their saved names; the HUD offers no portrait or skill for them.
-constexpr HeroRow kPrototypeRows[] = {
-    {kHeroOmbrel, "OMBREL",
-     "",          "hero/hero1.plist",
-     "DK",        "NecromancerDeathKnight_0001.png",
-     "DK_birth",  "",
-     "",          "",
-     300,         15,
-     10,          15,
-     0,           10,
-     3,           20,
-     3,           5,
-     15,          0,
-     1,           1,
-     0,           false,
-     false,       5,
-     false,       true,
-     true,        "DK_death",
-     false},
-    {kHeroTest,
-     "TEST",
-     "",
-     "hero/hero1.plist",
-     "Assassin",
-     "Soldier_Assassin_0001.png",
-     "Assassin_skill1",
-     "",
-     "",
-     "",
-     280,
-     25,
-     10,
-     15,
-     0,
-     10,
-     3,
-     10,
-     8,
-     2,
-     15,
-     0,
-     1,
-     1,
-     0,
-     false,
-     false,
-     5,
-     false,
-     false,
-     true,
-     "Assassin_dead",
-     false},
-};
-
-// The row of a hero kind (the five and the prototypes), or null.
+// The row of a hero kind, or null.
 const HeroRow* find(int heroName);
-// The row of one of the five heroes by its saved name (compared exactly), or null.
+// The row of a saved name (compared exactly), or null.
 const HeroRow* findSaved(const std::string& savedName);
+// The hero's sheet (its pictures replacing those of any hero drawn before under the same frame names) and
+// its animations, loaded before anything draws the hero.
+void loadArt(const HeroRow& row);
 
 } // namespace hero_stats

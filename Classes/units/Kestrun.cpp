@@ -42,12 +42,10 @@ bool Kestrun::skill() {
     if (isDead() || casting) return false;
     // A step of 0.01 to the side he faces: he stays in place, and the followers go to their places.
     runToLocation(getPosition() + Vec2(body->isFlippedX() ? -0.01f : 0.01f, 0));
-    if (engine::Node* map = getParent()) {
-        for (int tag = kFirstSoldierTag; tag < kFirstSoldierTag + kMaxFollowers; ++tag) {
-            // Let the held monster go before the soldier vanishes.
-            if (auto* soldier = dynamic_cast<BaseSoldier*>(map->getChildByTag(tag))) soldier->releaseMonster();
-            map->removeChildByTag(tag, true);
-        }
+    for (BaseSoldier* soldier : followers) {
+        // Let the held monster go before the soldier vanishes.
+        soldier->releaseMonster();
+        soldier->removeFromParentAndCleanup(true);
     }
     // The old soldiers are gone: none of them may be sent walking by a later move.
     followers.clear();

@@ -13,18 +13,16 @@
 #include "engine/base/Autorelease.h"
 #include "engine/base/RefVector.h"
 #include "engine/scheduler/Scheduler.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "frame/StarUpgrades.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/Bomb.h"
 #include "projectiles/Impact.h"
 #include "projectiles/Missile.h"
 #include "projectiles/Shit.h"
 
 namespace {
-// "GNOMISH TINKERING" of the artillery column.
-constexpr int kTinkeringRow = 3;
 
 double distanceBetween(engine::Vec2 a, engine::Vec2 b) {
     const double dx = double(b.x) - double(a.x);
@@ -61,7 +59,7 @@ void Mecha::checkNearestMonster() {
     int best = kBombRange;
     BaseMonster* candidate = nullptr;
     const engine::Vec2 at = mapPosition();
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     for (BaseMonster* monster : monsters) {
         if (!monster->body) continue;
         const double d = distanceBetween(at, monster->body->getPosition());
@@ -79,7 +77,7 @@ void Mecha::checkFarestMonster() {
     const engine::Node* spot = getParent();
     const engine::Vec2 origin = spot ? spot->getPosition() : engine::Vec2();
     BaseMonster* found = nullptr;
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     for (BaseMonster* monster : monsters) {
         if (!monster->body || !monster->getAttackByTower()) continue;
         if (distanceBetween(origin, monster->body->getPosition()) > double(kMissileThreshold)) {
@@ -140,6 +138,7 @@ Bullet* Mecha::MechaBullet() {
     Bomb* bomb = Bomb::createBombWithType(kBombKind);
     if (!bomb || !spot) return nullptr;
     bomb->setPosition(getPosition());
+    bomb->setTargets(liveMonsters());
     spot->addChild(bomb);
     return bomb;
 }
@@ -148,6 +147,7 @@ void Mecha::shootMissiles() {
     Missile* missile = Missile::create();
     if (!missile) return;
     missile->setPosition(getPosition());
+    missile->setTargets(liveMonsters());
     // The target and the start as they are now. The missile joins the spot when it is launched, so a walker
     // removed during its shooting leaves none behind.
     const engine::WeakPtr<BaseMonster> target(farthestMonster.get());
@@ -172,6 +172,7 @@ void Mecha::addShit() {
     SoundManager::playMechShit();
     if (Shit* slick = Shit::create()) {
         slick->setPosition(engine::Vec2(getPositionX(), getPositionY() - body->getContentSize().height / 2));
+        slick->setTargets(liveMonsters());
         spot->addChild(slick);
         slick->shoot();
     }
@@ -197,6 +198,6 @@ void Mecha::runToLocation(engine::Vec2 point) {
                                            walking = false;
                                        })));
     SoundManager::playMechWalk();
-    const bool tinkering = star_upgrades::bought(kTinkeringRow, star_upgrades::kArtillery);
+    const bool tinkering = star_upgrades::bought(artillery_upgrades::kGnomishTinkering, artillery_upgrades::kColumn);
     startClock(tinkering ? kTinkeringPeriod : kPeriod, time);
 }

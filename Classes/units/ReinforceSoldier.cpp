@@ -10,9 +10,9 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/RefVector.h"
 #include "engine/scene/ProgressTimer.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/Arrow.h"
 
 using engine::Vec2;
@@ -95,7 +95,7 @@ void ReinforceSoldier::checkNearestMonster() {
     rangedMonster.reset();
     const Vec2 at = mapPosition();
     // A copy: deaths and spawns during the scan change the live list itself.
-    const engine::RefVector<BaseMonster> monsters = GameManager::getInstance()->monsters;
+    const engine::RefVector<BaseMonster> monsters = MonsterList::snapshotOf(liveMonsters());
     for (BaseMonster* monster : monsters) {
         if (!monster || !monster->body) continue;
         const float d = at.distance(monster->body->getPosition());
@@ -117,6 +117,7 @@ Bullet* ReinforceSoldier::soldierArrow() {
     arrow->setRotation(90);
     arrow->setMaxForce(static_cast<int>(force - 5));
     arrow->setTakesArcherUpgrades(false);
+    arrow->setTargets(liveMonsters());
     return arrow;
 }
 

@@ -3,11 +3,9 @@
 #include <new>
 
 #include "engine/base/Autorelease.h"
-#include "frame/GameManager.h"
 #include "units/BaseHero.h"
 
-SkillReinforce1* SkillReinforce1::createReinforceSoldier(engine::Vec2 p) {
-    auto* hero = dynamic_cast<BaseHero*>(GameManager::getInstance()->getCreatedHero());
+SkillReinforce1* SkillReinforce1::createReinforceSoldier(BaseHero* hero, engine::Vec2 p) {
     if (!hero) return nullptr;
     SkillReinforce1* soldier = engine::autoreleased(new (std::nothrow) SkillReinforce1(), &SkillReinforce1::init);
     if (!soldier) return nullptr;

@@ -9,8 +9,8 @@ class BaseHero;
 
 class SkillReinforce1 : public ReinforceSoldier1 {
 public:
-    // Null without a hero on the map to follow.
-    static SkillReinforce1* createReinforceSoldier(engine::Vec2 p);
+    // A follower of `leader` made at `p`; null without a hero to follow.
+    static SkillReinforce1* createReinforceSoldier(BaseHero* leader, engine::Vec2 p);
     void update(float dt) override;
 
 protected:

@@ -1,7 +1,6 @@
 #include "units/Valdrin.h"
 
 #include "engine/base/Log.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "units/ValdrinWave.h"
 
@@ -21,7 +20,7 @@ void Valdrin::initBlast() {
             wave->setPosition(getPosition() + engine::Vec2(50, -10));
             map->addChild(wave, 100);
             const int direction = body->isFlippedX() ? -1 : 1;
-            wave->shoot(GameManager::getInstance()->monsters, kWaveDamage, this, direction);
+            wave->shoot(liveMonsters(), kWaveDamage, this, direction);
         }
     }
     finishSkill();

@@ -10,10 +10,10 @@
 #include "engine/assets/AnimationCache.h"
 #include "engine/base/Autorelease.h"
 #include "engine/scheduler/Scheduler.h"
-#include "frame/GameManager.h"
 #include "frame/SoundManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/Hit.h"
+#include "monsters/MonsterList.h"
 #include "units/BaseHero.h"
 #include "units/HeroStats.h"
 
@@ -29,9 +29,10 @@ bool ValdrinWave::init() {
     return true;
 }
 
-void ValdrinWave::shoot(const engine::RefVector<BaseMonster>& targets, int damage, BaseHero* hero, int direction) {
+void ValdrinWave::shoot(MonsterList* live, int damage, BaseHero* hero, int direction) {
     shotDamage = damage;
-    waveTargets = targets;
+    waveTargets = MonsterList::snapshotOf(live);
+    liveList = live;
     owner = hero;
     setVisible(true);
     if (effectSprite) {
@@ -51,7 +52,8 @@ void ValdrinWave::dealDamage(float) {
     for (size_t i = 0; i < waveTargets.size();) {
         BaseMonster* monster = waveTargets.at(i);
         // A monster that died or left since the wave started is no target: no hit, no experience.
-        if (!monster->body || !monster->isAlive() || !GameManager::getInstance()->monsters.contains(monster)) {
+        const MonsterList* live = liveList.get();
+        if (!monster->body || !monster->isAlive() || !live || !live->contains(monster)) {
             waveTargets.erase(i);
             continue;
         }

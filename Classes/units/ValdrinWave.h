@@ -8,6 +8,7 @@
 
 class BaseHero;
 class BaseMonster;
+class MonsterList;
 
 class ValdrinWave : public engine::Sprite {
 public:
@@ -18,9 +19,9 @@ public:
 
     static ValdrinWave* create();
 
-    // Starts the wave: `targets` are the monsters alive when it started, `owner` earns the kills' experience;
-    // `direction` is +1 (right) or -1 (left).
-    void shoot(const engine::RefVector<BaseMonster>& targets, int damage, BaseHero* owner, int direction);
+    // Starts the wave: its targets are the monsters of `live` when it started (a monster that has left `live`
+    // since is no target), `owner` earns the kills' experience; `direction` is +1 (right) or -1 (left).
+    void shoot(MonsterList* live, int damage, BaseHero* owner, int direction);
     void dealDamage(float dt);
     void finishDamage();
     size_t targetCount() const { return waveTargets.size(); }
@@ -31,6 +32,7 @@ protected:
 
     int shotDamage = 0;
     engine::RefVector<BaseMonster> waveTargets;
+    engine::WeakPtr<MonsterList> liveList;
     engine::Sprite* effectSprite = nullptr;
     engine::WeakPtr<BaseHero> owner;
 };

@@ -211,17 +211,18 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-FileUtils::ReadResult FileUtils::readPlist(const std::string& name, Value& out, std::string* error) const {
+FileUtils::ReadResult FileUtils::readPlist(const std::string& name, Value& out, std::string* error,
+                                           plist::Numbers numbers) const {
     out = Value();
     std::string text;
     ReadResult result = readFile(name, text, error);
     if (result != ReadResult::Ok) return result;
-    return plist::parse(text, out, error) ? ReadResult::Ok : ReadResult::Malformed;
+    return plist::parse(text, out, error, numbers) ? ReadResult::Ok : ReadResult::Malformed;
 }
 
 FileUtils::ReadResult FileUtils::readPlistAs(const std::string& name, Value::Type expected, Value& out,
-                                             std::string* error) const {
-    ReadResult result = readPlist(name, out, error);
+                                             std::string* error, plist::Numbers numbers) const {
+    ReadResult result = readPlist(name, out, error, numbers);
     if (result != ReadResult::Ok || out.getType() == expected) return result;
     setError(error, formatString("the root is %s, expected %s", typeName(out.getType()), typeName(expected)));
     out = Value();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Plist.h"
 #include "engine/base/Value.h"
 
 namespace engine {
@@ -39,11 +40,13 @@ public:
     // empty container.
     ValueMap getValueMapFromFile(const std::string& name) const;
     ValueVector getValueVectorFromFile(const std::string& name) const;
-    // Reads a property list of any root type, telling the faults apart; logs nothing.
-    ReadResult readPlist(const std::string& name, Value& out, std::string* error = nullptr) const;
+    // Reads a property list of any root type, telling the faults apart; logs nothing. Asset files read
+    // their numbers leniently; the settings store asks for whole numbers (see plist::Numbers).
+    ReadResult readPlist(const std::string& name, Value& out, std::string* error = nullptr,
+                         plist::Numbers numbers = plist::Numbers::Lenient) const;
     // As readPlist, and WrongType when the root is not of type `expected`.
-    ReadResult readPlistAs(const std::string& name, Value::Type expected, Value& out,
-                           std::string* error = nullptr) const;
+    ReadResult readPlistAs(const std::string& name, Value::Type expected, Value& out, std::string* error = nullptr,
+                           plist::Numbers numbers = plist::Numbers::Lenient) const;
     static const char* describe(ReadResult result);
     // The line getValueMapFromFile and getValueVectorFromFile log for a file they cannot read.
     static void logReadError(const std::string& name, const std::string& error);

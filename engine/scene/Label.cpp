@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Autorelease.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/FontCache.h"
@@ -39,7 +40,34 @@ size_t utf8Length(unsigned char lead) {
     if (lead >= 0xC0) return 2;
     return 1;
 }
+
+bool isContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The first `characters` characters of `text`.
+std::string firstCharacters(const std::string& text, int characters) {
+    size_t end = 0;
+    for (int n = 0; n < characters && end < text.size(); ++n)
+        end += std::min(utf8Length(static_cast<unsigned char>(text[end])), text.size() - end);
+    return text.substr(0, end);
+}
 } // namespace
+
+bool Label::hold(const std::string& text) {
+    if (text.size() <= kMaxTextBytes) {
+        if (text == text_) return false;
+        text_ = text;
+        return true;
+    }
+    size_t end = kMaxTextBytes;
+    while (end > 0 && isContinuation(text[end]))
+        --end;
+    if (text_.size() == end && text.compare(0, end, text_) == 0) return false;
+    Log::error("Label: a text of %zu bytes is cut to its first %zu", text.size(), end);
+    text_ = text.substr(0, end);
+    return true;
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
@@ -54,7 +82,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
                         TextHAlignment hAlign, TextVAlignment vAlign) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    text_ = text;
+    hold(text);
     fontFile_ = fontFile;
     fontSize_ = fontSize;
     dimensions_ = dimensions;
@@ -65,9 +93,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
-    relayout();
+    if (hold(text)) relayout();
 }
 
 void Label::setFont(const std::string& fontFile, float fontSize) {
@@ -110,13 +136,17 @@ float Label::wrapWidth() const {
 }
 
 void Label::pushLine(TTF_Font* font, std::string line) {
+    if (linesFull()) {
+        linesCut_ = true;
+        return;
+    }
     lineWidths_.push_back(measure(font, line));
     lines_.push_back(std::move(line));
 }
 
 // Breaks a word that is wider than a line at character boundaries; the last piece stays in `line`.
 void Label::splitLongWord(TTF_Font* font, const std::string& word, int width, std::string& line) {
-    for (size_t i = 0; i < word.size();) {
+    for (size_t i = 0; i < word.size() && !linesFull();) {
         size_t n = std::min(utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
         std::string glyph = word.substr(i, n);
         i += n;
@@ -139,7 +169,7 @@ void Label::wrapParagraph(TTF_Font* font, const std::string& paragraph, int widt
     }
     std::string line;
     bool continuation = false;
-    for (size_t i = 0; i < paragraph.size();) {
+    for (size_t i = 0; i < paragraph.size() && !linesFull();) {
         const bool space = paragraph[i] == ' ';
         size_t j = i;
         while (j < paragraph.size() && (paragraph[j] == ' ') == space)
@@ -172,6 +202,7 @@ void Label::wrapParagraph(TTF_Font* font, const std::string& paragraph, int widt
 void Label::relayout() {
     lines_.clear();
     lineWidths_.clear();
+    linesCut_ = false;
     textSize_ = Size();
     textureDirty_ = true;
     TTF_Font* f = font();
@@ -183,7 +214,12 @@ void Label::relayout() {
             wrapParagraph(f, text_.substr(start, end == std::string::npos ? std::string::npos : end - start), width);
             if (end == std::string::npos) break;
             start = end + 1;
+            if (linesFull()) {
+                linesCut_ = true;
+                break;
+            }
         }
+        if (linesCut_) Log::error("Label: only the first %zu lines of a text are laid out", kMaxLines);
         int widest = 0;
         for (int w : lineWidths_)
             widest = std::max(widest, w);
@@ -199,9 +235,13 @@ void Label::renderTexture() {
     textureDirty_ = false;
     texture_.reset();
     TTF_Font* f = font();
-    const int w = static_cast<int>(std::ceil(contentSize_.width));
-    const int h = static_cast<int>(std::ceil(contentSize_.height));
-    if (!f || lines_.empty() || w <= 0 || h <= 0) return;
+    const int fullW = static_cast<int>(std::ceil(contentSize_.width));
+    const int fullH = static_cast<int>(std::ceil(contentSize_.height));
+    if (!f || lines_.empty() || fullW <= 0 || fullH <= 0) return;
+    const int w = std::min(fullW, kMaxPictureSide);
+    const int h = std::min(fullH, kMaxPictureSide);
+    if (w < fullW || h < fullH)
+        Log::error("Label: a picture of %dx%d is drawn as its top left %dx%d", fullW, fullH, w, h);
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!target) return;
@@ -212,21 +252,30 @@ void Label::renderTexture() {
     const int textH = static_cast<int>(textSize_.height);
     int top = 0;
     if (vAlign_ == TextVAlignment::Center)
-        top = (h - textH) / 2;
+        top = (fullH - textH) / 2;
     else if (vAlign_ == TextVAlignment::Bottom)
-        top = h - textH;
+        top = fullH - textH;
     const int skip = TTF_FontLineSkip(f);
     const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (isBlank(lines_[i])) continue;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, lines_[i].c_str(), white);
-        if (!glyphs) continue;
+        const int y = top + static_cast<int>(i) * skip;
+        if (y >= h) break;
+        if (isBlank(lines_[i]) || y + skip <= 0) continue;
         int x = 0;
         if (hAlign_ == TextHAlignment::Center)
-            x = (w - lineWidths_[i]) / 2;
+            x = (fullW - lineWidths_[i]) / 2;
         else if (hAlign_ == TextHAlignment::Right)
-            x = w - lineWidths_[i];
-        SDL_Rect at{x, top + static_cast<int>(i) * skip, glyphs->w, glyphs->h};
+            x = fullW - lineWidths_[i];
+        // Only the characters that reach into the picture are rendered, so a long line costs no more than
+        // the picture's width.
+        int extent = 0, count = 0;
+        const int room = w - x;
+        if (room <= 0) continue;
+        if (TTF_MeasureUTF8(f, lines_[i].c_str(), room, &extent, &count) != 0) continue;
+        const std::string shown = firstCharacters(lines_[i], count + 1);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, shown.c_str(), white);
+        if (!glyphs) continue;
+        SDL_Rect at{x, y, glyphs->w, glyphs->h};
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(glyphs, nullptr, target, &at);
         SDL_FreeSurface(glyphs);
@@ -257,6 +306,38 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 void Label::addDumpFields(std::vector<std::pair<std::string, std::string>>& fields) const {
     Node::addDumpFields(fields);
     fields.emplace_back("text", SceneDump::escape(text_));
+    // Where the lines are drawn in the node (y up), whole: parts outside the content box are cut off.
+    const Rect ink = inkRect();
+    fields.emplace_back("inkRect", formatString("[%g,%g,%g,%g]", static_cast<double>(ink.origin.x),
+                                                static_cast<double>(ink.origin.y), static_cast<double>(ink.size.width),
+                                                static_cast<double>(ink.size.height)));
+}
+
+Rect Label::inkRect() const {
+    // The visible characters of every line: blanks at a line's ends leave no ink.
+    TTF_Font* f = font();
+    const float w = contentSize_.width, h = contentSize_.height;
+    float left = w, right = 0;
+    for (size_t i = 0; i < lines_.size() && f; ++i) {
+        const std::string& line = lines_[i];
+        const size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const size_t last = line.find_last_not_of(' ');
+        float x = 0;
+        if (hAlign_ == TextHAlignment::Center)
+            x = std::floor((w - lineWidths_[i]) / 2);
+        else if (hAlign_ == TextHAlignment::Right)
+            x = w - lineWidths_[i];
+        left = std::min(left, x + measure(f, line.substr(0, first)));
+        right = std::max(right, x + measure(f, line.substr(0, last + 1)));
+    }
+    if (right <= left) return Rect(0, 0, 0, 0);
+    float top = 0; // below the box's top edge
+    if (vAlign_ == TextVAlignment::Center)
+        top = std::floor((h - textSize_.height) / 2);
+    else if (vAlign_ == TextVAlignment::Bottom)
+        top = h - textSize_.height;
+    return Rect(left, h - top - textSize_.height, right - left, textSize_.height);
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A TrueType text node: font file and size, optional text box, word wrap, alignment and explicit line
 // breaks. The text is laid out (metrics) whenever it changes and rendered to a texture only when drawn
-// after a change, so setting the text a label already shows costs a string compare.
+// after a change, so setting the text a label already shows costs a string compare. Whatever it is given,
+// a label holds, lays out and draws a bounded amount (kMaxTextBytes, kMaxLines, kMaxPictureSide); what is
+// cut is logged.
 #include <string>
 #include <vector>
 
@@ -19,6 +21,13 @@ enum class TextVAlignment { Top, Center, Bottom };
 
 class Label : public Node {
 public:
+    // A longer text is cut at a character boundary.
+    static constexpr size_t kMaxTextBytes = 16 * 1024;
+    // Lines past this many are not laid out.
+    static constexpr size_t kMaxLines = 256;
+    // The picture's width and height at most, in pixels; a larger text box shows its top left part.
+    static constexpr int kMaxPictureSide = 2048;
+
     // `dimensions` is the text box: 0 for a side means that side fits the text. A box width also wraps.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size(0, 0), TextHAlignment hAlign = TextHAlignment::Left,
@@ -46,6 +55,10 @@ public:
 
     // The laid-out lines (after wrapping), as they are drawn.
     const std::vector<std::string>& getLines() const { return lines_; }
+    // The rectangle the lines' visible characters take in the node's space (y up), placed by the alignment
+    // (blanks at a line's ends leave no ink); it may reach out of the content box, whose edges cut what lies
+    // beyond them. Empty for a label without visible characters.
+    Rect inkRect() const;
     // The rendered text, rebuilt here when something changed since the last call; null for no text.
     Texture2D* getTexture();
 
@@ -65,6 +78,9 @@ private:
     void wrapParagraph(TTF_Font* font, const std::string& paragraph, int width);
     void splitLongWord(TTF_Font* font, const std::string& word, int width, std::string& line);
     void pushLine(TTF_Font* font, std::string line);
+    bool linesFull() const { return lines_.size() >= kMaxLines; }
+    // Takes `text` as the label's text, cut to kMaxTextBytes (logged); false when that is the text already.
+    bool hold(const std::string& text);
     void renderTexture();
 
     std::string text_;
@@ -77,6 +93,7 @@ private:
 
     std::vector<std::string> lines_;
     std::vector<int> lineWidths_;
+    bool linesCut_ = false;
     Size textSize_;
     RefPtr<Texture2D> texture_;
     bool textureDirty_ = true;

@@ -2,9 +2,11 @@
 
 #include <cxxabi.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <typeinfo>
@@ -118,10 +120,12 @@ bool SceneDump::writeDirector(const std::string& path, std::string* error) {
         if (error) *error = "cannot open " + path;
         return false;
     }
+    errno = 0;
     file << directorToJson();
     file.close();
     if (!file) {
-        if (error) *error = "cannot write " + path;
+        // The stream keeps no reason; the failed write(2) left it in errno (a full disk, a file-size limit).
+        if (error) *error = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : "");
         return false;
     }
     return true;

@@ -195,7 +195,14 @@ bool UserDefault::flush() {
     }
     if (writeBlocked_) return false;
     std::string error;
-    std::string data = plist::serialize(Value(values_));
+    size_t replaced = 0;
+    std::string data = plist::serialize(Value(values_), &replaced);
+    if (replaced > 0 && !replacementLogged_) {
+        Log::error("settings: %zu characters that XML cannot hold (control characters, bytes that are not UTF-8) "
+                   "are written to %s as U+FFFD",
+                   replaced, path_.c_str());
+        replacementLogged_ = true;
+    }
     // The backup gets the last contents known to be good, never whatever lies on disk now.
     if (!lastGood_.empty() && !FileUtils::writeFileAtomically(lastGood_, backupPathOf(path_), "", &error)) {
         if (!lastWriteFailed_) Log::error("settings: no backup of %s kept: %s", path_.c_str(), error.c_str());
@@ -213,7 +220,8 @@ bool UserDefault::flush() {
 
 FileUtils::ReadResult UserDefault::loadFrom(const std::string& path, std::string* error) {
     Value root;
-    auto result = FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root, error);
+    // A count whose text is not a number is damage like broken XML: read as 0 it would restart a slot.
+    auto result = FileUtils::getInstance()->readPlistAs(path, Value::Type::Map, root, error, plist::Numbers::Whole);
     if (result != FileUtils::ReadResult::Ok) return result;
     values_ = std::move(root.asValueMap());
     values_.erase("");

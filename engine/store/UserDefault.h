@@ -84,6 +84,8 @@ private:
     bool writeBlocked_ = false;
     // Logs a failing write once, not once per frame.
     bool lastWriteFailed_ = false;
+    // Logs once per run that texts were written with replacement characters.
+    bool replacementLogged_ = false;
     mutable std::mutex mutex_;
 };
 

@@ -15,9 +15,9 @@ file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/folder)
 set(settings --settings ${DIR}/settings.plist)
 
-# case(<name> <expected status> <stderr regex> <args...>)
+# case(<name> <expected status> <stderr regex> <args...>), run through ${launcher} when it is set.
 function(case name status pattern)
-  execute_process(COMMAND ${OSTRAKAL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${launcher} ${OSTRAKAL} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc STREQUAL "${status}")
     message(SEND_ERROR "${name}: expected status ${status}, got ${rc}\n${err}")
   elseif(NOT err MATCHES "${pattern}")
@@ -60,3 +60,22 @@ case("battle refused" 1 "battle 3:0 could not be built" --headless --seconds 2 -
      ${settings})
 file(MAKE_DIRECTORY ${DIR}/unsaved.plist.tmp)
 case("final save failed" 1 "could not be saved" --headless --seconds 2 --battle 0:0 --settings ${DIR}/unsaved.plist)
+
+# Under a file-size limit (2 KiB) a write that passes it fails like any failed write: the error is named, the
+# status is 1, the previous settings file stays whole and no temp file is left. (Unless the game ignores
+# SIGXFSZ, the signal kills it without a word.)
+set(launcher sh -c "ulimit -f 2 && exec \"$0\" \"$@\"")
+string(REPEAT "x" 3000 long)
+set(previous "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>\
+<key>Slot1</key><integer>1</integer><key>note</key><string>${long}</string></dict></plist>")
+file(WRITE ${DIR}/limited.plist "${previous}")
+# Starting slot 2 changes the settings, so the run writes them.
+case("settings past a file-size limit" 1 "File too large.*could not be saved" --headless --battle 0:0 --slot 2
+     --seconds 1 --settings ${DIR}/limited.plist)
+file(READ ${DIR}/limited.plist kept)
+file(GLOB left ${DIR}/limited.plist*.tmp)
+if(NOT kept STREQUAL previous OR left)
+  message(SEND_ERROR "the settings file was changed or a temp file left: ${left}")
+endif()
+case("scene dump past a file-size limit" 1 "File too large" --headless --battle 0:0 --seconds 1
+     --dump-scene ${DIR}/dump.json ${settings})

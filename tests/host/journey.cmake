@@ -43,8 +43,8 @@ endfunction()
 
 file(WRITE ${script}
 "1.50 dump ${OUT}.title.json
-2.00 tap 600 380
-2.60 tap 415 436
+2.00 tap 600 320
+2.60 tap 295 280
 5.50 dump ${OUT}.map.json
 6.00 tap 280 366
 6.50 dump ${OUT}.briefing.json

@@ -66,7 +66,7 @@ function(write_leg file n)
   set(next_dump 200)
   math(EXPR odd "${n} % 2")
   if(START MATCHES "^title_new" AND odd)
-    string(APPEND lines "2.00 dump look200.json\n2.00 tap 600 380\n2.60 tap 415 436\n4.00 dump look400.json\n"
+    string(APPEND lines "2.00 dump look200.json\n2.00 tap 600 320\n2.60 tap 295 280\n4.00 dump look400.json\n"
                         "6.00 dump look600.json\n6.00 tap 280 366\n")
     set(t 700)
     set(next_dump 800)

@@ -40,8 +40,8 @@ file(WRITE ${settings} "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
 # encyclopedia 1158, all at y 42. The battle's clock starts 2.35 s after the briefing's start is pressed
 # (two thirds of the 2.0 s doors, then 1 s); its map sits 180 below the screen's origin.
 file(WRITE ${script}
-"1.50 tap 600 380
-2.10 tap 415 436
+"1.50 tap 600 320
+2.10 tap 295 280
 5.50 dump ${OUT}.map.json
 6.00 tap 998 42
 6.30 tap 96 160

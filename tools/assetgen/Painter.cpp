@@ -1,5 +1,8 @@
 #include "tools/assetgen/Painter.h"
 
+#include "tools/assetgen/ItemArt.h"
+#include "tools/assetgen/WorldArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,16 +27,6 @@ Rgba greyed(Rgba c) {
     return Rgba{g, g, g, c.a};
 }
 
-std::vector<Vec2> starPoints(float cx, float cy, float outer, float inner, int points, float rotation) {
-    std::vector<Vec2> out;
-    for (int i = 0; i < points * 2; ++i) {
-        const float r = (i % 2 == 0) ? outer : inner;
-        const float a = rotation - kPi / 2 + i * kPi / points;
-        out.push_back(Vec2{cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return out;
-}
-
 // A deterministic pseudo-random value in [0, 1) for decoration placement.
 float hash01(int a, int b) {
     uint32_t h = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u;
@@ -48,21 +41,129 @@ bool Painter::paint(Canvas& canvas, const Look& look, FramePhase phase) {
     if (artSize(look, artWidth, artHeight) && (artWidth < canvas.width() || artHeight < canvas.height()))
         return paintInMargin(canvas, look, phase, artWidth, artHeight);
     const std::string shape = look.get("shape", "box");
-    if (shape == "map" || shape == "roadmask" || shape == "cave") return mapDrawer_ && mapDrawer_(canvas, look);
+    if (shape == "map" || shape == "roadmask" || shape == "cave") {
+        const bool ok = mapDrawer_ && mapDrawer_(canvas, look);
+        if (ok && look.get("mask") == "circle") circleMask(canvas);
+        return ok;
+    }
     float limb = 0.0f;
     applyAnimation(canvas, look, phase, limb);
     const bool ok = paintShape(canvas, shape, look, phase, limb);
     canvas.setTransform(Transform{});
     canvas.setOpacity(1.0f);
     canvas.setBrightness(1.0f);
+    if (ok) overlays(canvas, look);
     // Shapes that place their own words; every other shape gets its text centred on top.
     static const char* const kLabelled[] = {"button", "panel", "tile", "icon", "label", "splash"};
     bool labelled = false;
     for (const char* s : kLabelled)
         labelled = labelled || shape == s;
-    if (ok && !labelled && look.has("text"))
+    if (ok && !labelled && (look.has("text") || look.has("glyph")))
         label(canvas, look, canvas.height() * look.getFloat("texty", 0.5f), look.getInt("textsize", 0));
+    if (ok && look.get("mask") == "circle") circleMask(canvas);
     return ok;
+}
+
+// What any picture may carry on top of its shape: a backpack item (`item`, at `itemat=U,V` of the picture, of
+// `itemsize` of its smaller side), the dark badge a count stands on (`badge=U,V`), faded items laid out as on a
+// shelf (`items="NAME@X,Y;..."`, pixels from the top left) and words at places of their own (`words=
+// "TEXT@X,Y;..."`, of `wordsize`).
+void Painter::overlays(Canvas& c, const Look& look) {
+    const float w = float(c.width()), h = float(c.height());
+    const bool greyed = look.get("state") == "disabled";
+    overPicture(c, look, greyed);
+    if (look.has("item")) {
+        float u = 0.5f, v = 0.5f;
+        pointOf(look, "itemat", u, v);
+        ItemArt::drawItem(c, look.get("item"), w * u, h * v, std::min(w, h) * look.getFloat("itemsize", 0.82f), greyed);
+    }
+    // Small pips along the foot: a row number (`pips=N`).
+    const int pips = look.getInt("pips", 0);
+    for (int i = 0; i < pips; ++i) {
+        const float r = std::max(1.5f, std::min(w, h) * 0.045f);
+        const float x = w / 2 + (i - (pips - 1) / 2.0f) * r * 2.8f, y = h * 0.84f;
+        c.fillCircle(x, y, r + 1, kInk);
+        c.fillCircle(x, y, r, greyed ? Rgba{170, 170, 170, 255} : Rgba{255, 214, 80, 255});
+    }
+    float u = 0, v = 0;
+    if (pointOf(look, "badge", u, v)) {
+        const float r = std::min(w, h) * 0.2f;
+        c.fillCircle(w * u, h * v, r, Rgba{30, 22, 16, 235});
+        c.strokeCircle(w * u, h * v, r, std::max(1.5f, r * 0.15f), Rgba{214, 180, 96, 255});
+    }
+    for (const auto& [name, x, y] : placed(look.get("items"))) {
+        const float size = look.getFloat("itemsize", 0.4f) * std::min(w, h * 4);
+        ItemArt::drawItem(c, name, x, y, size, greyed || look.get("itemsgrey") == "1");
+    }
+    // Symbols at places of their own (`glyphs="NAME@X,Y;..."`, `glyphpx` pixels tall).
+    for (const auto& [name, x, y] : placed(look.get("glyphs")))
+        ItemArt::drawGlyph(c, name, x, y, look.getFloat("glyphpx", 24), colourOf(look, "glyphcolor", kWhite));
+    const int wordSize = look.getInt("wordsize", 14);
+    for (const auto& [text, x, y] : placed(look.get("words")))
+        text_.drawCentred(c, text, x, y, wordSize, w, colourOf(look, "wordcolor", kWhite), kInk);
+}
+
+// A second picture drawn over the first: the attributes prefixed "over." are its look (`over.shape=tower`
+// ...), `over.size` its share of the picture (0.8) and `over.at=U,V` its centre (the middle). Greyed with
+// the picture.
+void Painter::overPicture(Canvas& c, const Look& look, bool greyed) {
+    Look sub;
+    const std::string prefix = "over.";
+    for (const auto& [key, value] : look.attrs)
+        if (key.compare(0, prefix.size(), prefix) == 0) sub.attrs[key.substr(prefix.size())] = value;
+    if (!sub.has("shape")) return;
+    // `over.size` is one share of both sides, or "WxH" shares of each.
+    float shareW = sub.getFloat("size", 0.8f), shareH = shareW;
+    const std::string size = sub.get("size");
+    const size_t x = size.find('x');
+    if (x != std::string::npos) {
+        shareW = float(std::atof(size.substr(0, x).c_str()));
+        shareH = float(std::atof(size.substr(x + 1).c_str()));
+    }
+    float u = 0.5f, v = 0.5f;
+    pointOf(sub, "at", u, v);
+    sub.attrs.erase("size");
+    sub.attrs.erase("at");
+    Canvas picture(std::max(1, int(c.width() * shareW)), std::max(1, int(c.height() * shareH)));
+    if (!paint(picture, sub, FramePhase{})) return;
+    if (greyed)
+        for (uint32_t& px : picture.pixels()) {
+            const uint32_t r = px & 0xff, g = (px >> 8) & 0xff, b = (px >> 16) & 0xff;
+            const uint32_t grey = (r * 3 + g * 6 + b) / 10 * 8 / 10;
+            px = (px & 0xff000000u) | grey | (grey << 8) | (grey << 16);
+        }
+    c.draw(picture, int(c.width() * u - picture.width() / 2.0f), int(c.height() * v - picture.height() / 2.0f));
+}
+
+// "A@x,y;B@x,y" into names and points.
+std::vector<std::tuple<std::string, float, float>> Painter::placed(const std::string& list) {
+    std::vector<std::tuple<std::string, float, float>> out;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string entry = list.substr(start, end - start);
+        const size_t at = entry.rfind('@'), comma = entry.rfind(',');
+        if (at != std::string::npos && comma != std::string::npos && comma > at)
+            out.emplace_back(entry.substr(0, at), float(std::atof(entry.substr(at + 1, comma - at - 1).c_str())),
+                             float(std::atof(entry.substr(comma + 1).c_str())));
+        start = end + 1;
+    }
+    return out;
+}
+
+// Clears what lies outside the picture's inscribed circle (a one-pixel soft edge): a round view of a square one.
+void Painter::circleMask(Canvas& c) {
+    const float cx = c.width() / 2.0f, cy = c.height() / 2.0f, r = std::min(cx, cy) - 1;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d < r - 0.5f) continue;
+            uint32_t& px = c.pixels()[static_cast<size_t>(y) * c.width() + x];
+            const float keep = std::clamp(r + 0.5f - d, 0.0f, 1.0f);
+            const uint32_t alpha = static_cast<uint32_t>(float(px >> 24) * keep);
+            px = (px & 0x00ffffffu) | (alpha << 24);
+        }
 }
 
 bool Painter::artSize(const Look& look, int& width, int& height) {
@@ -86,9 +187,10 @@ bool Painter::paintInMargin(Canvas& canvas, const Look& look, FramePhase phase, 
     inner.attrs.erase("art");
     Canvas art(artWidth, artHeight);
     if (!paint(art, inner, phase)) return false;
-    const int spareHeight = canvas.height() - artHeight;
+    const int spareWidth = canvas.width() - artWidth, spareHeight = canvas.height() - artHeight;
+    const float left = std::clamp(look.getFloat("artx", 0.5f), 0.0f, 1.0f);
     const float above = std::clamp(look.getFloat("arty", 1.0f / 3.0f), 0.0f, 1.0f);
-    canvas.draw(art, (canvas.width() - artWidth) / 2, int(float(spareHeight) * above + 0.5f));
+    canvas.draw(art, int(float(spareWidth) * left + 0.5f), int(float(spareHeight) * above + 0.5f));
     return true;
 }
 
@@ -171,7 +273,42 @@ bool Painter::paintShape(Canvas& c, const std::string& shape, const Look& look, 
         {"ground", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.ground(c, l); }},
         {"road", [](Painter& p, Canvas& c, const Look& l, FramePhase f, float) { p.roadSegment(c, l, f); }},
         {"splash", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.splash(c, l); }},
-        {"world", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.world(c, l); }},
+        {"world", [](Painter&, Canvas& c, const Look& l, FramePhase, float) { WorldArt::drawLand(c, l); }},
+        {"hero", [](Painter& p, Canvas& c, const Look& l, FramePhase f, float) { p.hero(c, l, f); }},
+        {"wings", [](Painter&, Canvas& c, const Look& l, FramePhase, float) {
+             // A pair of spread wings, feathers fanning out from the middle.
+             const float w = float(c.width()), h = float(c.height());
+             const Rgba light = colourOf(l, "color", kWhite), dark = colourOf(l, "color2", Rgba{180, 190, 200, 255});
+             for (int side = -1; side <= 1; side += 2)
+                 for (int k = 0; k < 5; ++k) {
+                     const float a = 0.25f + 0.22f * k;
+                     const float len = w * (0.46f - 0.04f * k);
+                     const float x1 = w / 2 + side * std::cos(a) * len, y1 = h * 0.62f - std::sin(a) * len * 0.7f;
+                     c.fillCapsule(w / 2 + side * w * 0.05f, h * 0.66f, x1, y1, h * 0.13f, dark);
+                     c.fillCapsule(w / 2 + side * w * 0.05f, h * 0.66f, x1, y1, h * 0.09f, light);
+                 }
+         }},
+        {"frame", [](Painter&, Canvas& c, const Look& l, FramePhase, float) {
+             // An open frame: a rim of `thickness` pixels, split into `cells` places side by side.
+             const float w = float(c.width()), h = float(c.height());
+             const Rgba col = colourOf(l, "color", Rgba{200, 160, 80, 255});
+             const float t = l.getFloat("thickness", 6), r = std::min(w, h) * 0.1f;
+             c.strokeRoundRect(t / 2 + 1, t / 2 + 1, w - t - 2, h - t - 2, r, t + 2, col.shade(0.5f));
+             c.strokeRoundRect(t / 2 + 1, t / 2 + 1, w - t - 2, h - t - 2, r, t, col);
+             const int cells = std::max(1, l.getInt("cells", 1));
+             for (int i = 1; i < cells; ++i) {
+                 const float x = w * i / cells;
+                 c.fillRoundRect(x - t / 2 - 1, t, t + 2, h - 2 * t, 1, col.shade(0.5f));
+                 c.fillRoundRect(x - t / 2, t, t, h - 2 * t, 1, col);
+             }
+         }},
+        // Only the symbol (`glyph`), drawn as every picture's words are.
+        {"glyph", [](Painter&, Canvas&, const Look&, FramePhase, float) {}},
+        {"item", [](Painter&, Canvas& c, const Look&, FramePhase, float) {
+             // The item itself is an overlay; under it, its shadow.
+             c.fillEllipse(c.width() / 2.0f, c.height() * 0.86f, c.width() * 0.34f, c.height() * 0.07f,
+                           Rgba{0, 0, 0, 70});
+         }},
         {"quarter", [](Painter& p, Canvas& c, const Look& l, FramePhase, float) { p.quarterRing(c, l); }},
         {"label", [](Painter& p, Canvas& c, const Look& l, FramePhase,
                      float) { p.label(c, l, c.height() * l.getFloat("texty", 0.5f), l.getInt("textsize", 0)); }},
@@ -247,6 +384,13 @@ void Painter::box(Canvas& c, const Look& look) {
 }
 
 void Painter::label(Canvas& c, const Look& look, float cy, int size) {
+    if (look.has("glyph")) {
+        Rgba colour = colourOf(look, "glyphcolor", kWhite);
+        if (look.get("state") == "disabled") colour = greyed(colour).shade(0.85f);
+        const float side = std::min(float(c.width()), float(c.height())) * look.getFloat("glyphsize", 0.62f);
+        ItemArt::drawGlyph(c, look.get("glyph"), c.width() / 2.0f, cy, side, colour);
+        return;
+    }
     const std::string text = look.get("text");
     if (text.empty()) return;
     const int s = size > 0 ? size : std::max(8, std::min(c.height() * 2 / 5, 28));
@@ -373,7 +517,7 @@ void Painter::figure(Canvas& c, const Look& look, FramePhase phase, float limb) 
                        {headX, headY - headR * 0.5f}},
                       hatColour);
     } else if (hat == "crown") {
-        c.fillPolygon(starPoints(headX, headY - headR * 1.0f, headR * 0.8f, headR * 0.45f, 5, 0),
+        c.fillPolygon(ItemArt::starPoints(headX, headY - headR * 1.0f, headR * 0.8f, headR * 0.45f, 5, 0),
                       Rgba{240, 200, 60, 255});
     } else if (hat == "feather") {
         c.fillCapsule(headX, headY - headR, headX - headR * 0.4f, headY - headR * 2.0f, headR * 0.2f, hatColour);
@@ -609,7 +753,7 @@ void Painter::tower(Canvas& c, const Look& look, FramePhase phase) {
                            {cx + i * rw * 0.3f, topY - h * (i == 0 ? 0.2f : 0.12f)}},
                           roof);
     } else if (roofKind == "gear") {
-        c.fillPolygon(starPoints(cx, topY - h * 0.04f, rw * 0.3f, rw * 0.22f, 8, phase.cycle() * kPi / 4), roof);
+        c.fillPolygon(ItemArt::starPoints(cx, topY - h * 0.04f, rw * 0.3f, rw * 0.22f, 8, phase.cycle() * kPi / 4), roof);
         c.fillCircle(cx, topY - h * 0.04f, rw * 0.1f, wall.shade(0.5f));
     } else if (roofKind == "totem") {
         for (int i = 0; i < 3; ++i) {
@@ -661,7 +805,7 @@ void Painter::effect(Canvas& c, const std::string& shape, const Look& look, Fram
     } else if (shape == "burst") {
         const float grow = std::min(1.0f, 0.3f + 1.4f * t);
         const float fade = 1.0f - std::clamp((t - 0.5f) * 2.0f, 0.0f, 0.9f);
-        c.fillPolygon(starPoints(cx, cy, m * 0.48f * grow, m * 0.25f * grow, 9, cyc), col.withAlpha(fade));
+        c.fillPolygon(ItemArt::starPoints(cx, cy, m * 0.48f * grow, m * 0.25f * grow, 9, cyc), col.withAlpha(fade));
         c.fillCircle(cx, cy, m * 0.2f * grow, Rgba{255, 245, 190, 255}.withAlpha(fade));
     } else if (shape == "splat") {
         for (int i = 0; i < 7; ++i) {
@@ -674,7 +818,7 @@ void Painter::effect(Canvas& c, const std::string& shape, const Look& look, Fram
         for (int i = 0; i < 3; ++i) {
             const float a = 2 * kPi * (cyc + i / 3.0f);
             c.fillPolygon(
-                starPoints(cx + std::cos(a) * w * 0.32f, cy + std::sin(a) * h * 0.22f, m * 0.18f, m * 0.08f, 5, a),
+                ItemArt::starPoints(cx + std::cos(a) * w * 0.32f, cy + std::sin(a) * h * 0.22f, m * 0.18f, m * 0.08f, 5, a),
                 col);
         }
     } else if (shape == "ice") {
@@ -689,11 +833,11 @@ void Painter::effect(Canvas& c, const std::string& shape, const Look& look, Fram
         for (int i = 4; i >= 1; --i)
             c.fillCircle(cx, cy, m * 0.12f * i, col.withAlpha(0.22f));
         if (shape == "sparkle")
-            c.fillPolygon(starPoints(cx, cy, m * 0.45f, m * 0.08f, 4, cyc * kPi), Rgba{255, 255, 230, 230});
+            c.fillPolygon(ItemArt::starPoints(cx, cy, m * 0.45f, m * 0.08f, 4, cyc * kPi), Rgba{255, 255, 230, 230});
     } else if (shape == "ring") {
         c.strokeCircle(cx, cy, m * 0.45f, std::max(2.0f, m * look.getFloat("thickness", 0.04f)), col);
     } else if (shape == "rays") {
-        c.fillPolygon(starPoints(cx, cy, m * 0.5f, m * 0.15f, 8, cyc * kPi / 2), col.withAlpha(0.8f));
+        c.fillPolygon(ItemArt::starPoints(cx, cy, m * 0.5f, m * 0.15f, 8, cyc * kPi / 2), col.withAlpha(0.8f));
     } else if (shape == "twister") {
         for (int i = 0; i < 6; ++i) {
             const float k = i / 5.0f;
@@ -752,7 +896,7 @@ void Painter::projectile(Canvas& c, const std::string& shape, const Look& look) 
         c.fillRoundRect(w * 0.3f, h * 0.25f, w * 0.4f, h * 0.7f, 3, Rgba{200, 40, 40, 255});
         c.fillCapsule(w / 2, h * 0.25f, w * 0.6f, h * 0.05f, m * 0.04f, kInk);
     } else if (shape == "rock") {
-        c.fillPolygon(starPoints(w / 2, h / 2, m * 0.45f, m * 0.36f, 6, 0.2f), col);
+        c.fillPolygon(ItemArt::starPoints(w / 2, h / 2, m * 0.45f, m * 0.36f, 6, 0.2f), col);
     } else if (shape == "plane") {
         c.fillCapsule(w * 0.1f, h / 2, w * 0.9f, h / 2, h * 0.12f, col);
         c.fillPolygon({{w * 0.45f, h * 0.1f}, {w * 0.6f, h * 0.1f}, {w * 0.55f, h * 0.9f}, {w * 0.4f, h * 0.9f}},
@@ -794,6 +938,13 @@ void Painter::panel(Canvas& c, const Look& look) {
         for (int y = 0; y < c.height(); y += step)
             c.fillRoundRect(0, float(y), w, std::max(1.0f, step * 0.12f), 0, col.shade(0.85f));
         if (look.has("color2")) c.fillRoundRect(0, 0, w, std::max(2.0f, h * 0.08f), 0, border);
+        // A binding down the left side (`edge` pixels wide).
+        if (look.has("edge")) {
+            const float edge = look.getFloat("edge", 0);
+            const Rgba leather = colourOf(look, "edgecolor", Rgba{106, 74, 42, 255});
+            c.fillRoundRect(0, 0, edge, h, 0, leather);
+            c.fillRoundRect(edge, 0, 2, h, 0, leather.shade(0.6f));
+        }
     } else {
         const float rad = std::min({w, h}) * 0.08f;
         c.fillRoundRect(1, 1, w - 2, h - 2, rad, col);
@@ -801,6 +952,10 @@ void Painter::panel(Canvas& c, const Look& look) {
         c.strokeRoundRect(1, 1, w - 2, h - 2, rad, std::max(2.0f, std::min(w, h) * 0.025f), border);
         if (w > 60 && h > 60)
             c.strokeRoundRect(w * 0.04f, h * 0.04f, w * 0.92f, h * 0.92f, rad * 0.7f, 1.5f, border.withAlpha(0.6f));
+    }
+    if (look.has("band")) {
+        const float band = look.getFloat("band", 0);
+        c.fillRoundRect(w * 0.03f, h * 0.03f, w * 0.94f, band, std::min(w, h) * 0.05f, colourOf(look, "bandcolor", border));
     }
     marks(c, look);
     const float ty = look.has("texty") ? h * look.getFloat("texty") : (h > 120 ? h * 0.12f : h / 2);
@@ -819,31 +974,25 @@ bool Painter::pointOf(const Look& look, const char* key, float& x, float& y) {
 void Painter::marks(Canvas& c, const Look& look) {
     const float r = look.getFloat("marksize", 11.0f);
     float x = 0, y = 0;
-    if (pointOf(look, "heart", x, y)) {
-        const Rgba red{214, 40, 48, 255};
-        c.fillCircle(x - r * 0.48f, y - r * 0.25f, r * 0.55f, red);
-        c.fillCircle(x + r * 0.48f, y - r * 0.25f, r * 0.55f, red);
-        c.fillPolygon({{x - r * 1.0f, y - r * 0.05f}, {x + r * 1.0f, y - r * 0.05f}, {x, y + r * 0.95f}}, red);
-        c.fillCircle(x - r * 0.5f, y - r * 0.4f, r * 0.18f, Rgba{255, 190, 190, 255});
-    }
-    if (pointOf(look, "coin", x, y)) {
-        const Rgba gold{236, 184, 48, 255};
-        c.fillCircle(x, y, r, gold.shade(0.6f));
-        c.fillCircle(x, y, r * 0.82f, gold);
-        c.strokeCircle(x, y, r * 0.55f, std::max(1.5f, r * 0.12f), gold.shade(0.7f));
-        c.fillCircle(x - r * 0.3f, y - r * 0.35f, r * 0.16f, Rgba{255, 240, 190, 255});
-    }
+    if (pointOf(look, "heart", x, y)) ItemArt::heart(c, x, y, r, Rgba{214, 40, 48, 255});
+    if (pointOf(look, "gem", x, y)) ItemArt::drawGlyph(c, "gem", x, y, r * 2.2f, Rgba{60, 200, 220, 255});
+    if (pointOf(look, "star", x, y)) ItemArt::drawGlyph(c, "star", x, y, r * 2.2f, Rgba{250, 205, 40, 255});
+    if (pointOf(look, "coin", x, y)) ItemArt::coin(c, x, y, r);
 }
 
 void Painter::icon(Canvas& c, const Look& look) {
     const float w = float(c.width()), h = float(c.height());
     Rgba col = colourOf(look, "color", Rgba{80, 110, 170, 255});
     const bool disabled = look.get("state") == "disabled";
+    const bool active = look.get("state") == "active";
     if (disabled) col = greyed(col).shade(0.8f);
+    if (active) col = col.shade(1.25f);
     const float r = std::min(w, h) / 2 - 2;
     if (look.get("frame") == "square") {
+        const Rgba edge = active ? Rgba{255, 214, 80, 255} : col.shade(0.45f);
         c.fillRoundRect(2, 2, w - 4, h - 4, r * 0.3f, col);
-        c.strokeRoundRect(2, 2, w - 4, h - 4, r * 0.3f, std::max(2.0f, r * 0.1f), col.shade(0.45f));
+        c.fillGradient(int(w * 0.12f), int(h * 0.08f), int(w * 0.76f), int(h * 0.2f), col.shade(1.2f), col);
+        c.strokeRoundRect(2, 2, w - 4, h - 4, r * 0.3f, std::max(2.0f, r * (active ? 0.16f : 0.1f)), edge);
     } else {
         c.fillCircle(w / 2, h / 2, r, col);
         c.fillEllipse(w / 2, h / 2 - r * 0.4f, r * 0.7f, r * 0.4f, col.shade(1.25f));
@@ -881,8 +1030,8 @@ void Painter::star(Canvas& c, const Look& look) {
     const float w = float(c.width()), h = float(c.height());
     const Rgba col = colourOf(look, "color", Rgba{250, 205, 40, 255});
     const float r = std::min(w, h) / 2 - 1;
-    c.fillPolygon(starPoints(w / 2, h / 2 + r * 0.06f, r, r * 0.45f, 5, 0), col.shade(0.6f));
-    c.fillPolygon(starPoints(w / 2, h / 2, r * 0.85f, r * 0.38f, 5, 0),
+    c.fillPolygon(ItemArt::starPoints(w / 2, h / 2 + r * 0.06f, r, r * 0.45f, 5, 0), col.shade(0.6f));
+    c.fillPolygon(ItemArt::starPoints(w / 2, h / 2, r * 0.85f, r * 0.38f, 5, 0),
                   look.get("empty") == "1" ? Rgba{90, 80, 70, 255} : col);
 }
 
@@ -923,7 +1072,14 @@ void Painter::ground(Canvas& c, const Look& look) {
 void Painter::roadSegment(Canvas& c, const Look& look, FramePhase phase) {
     const float w = float(c.width()), h = float(c.height());
     const Rgba col = colourOf(look, "color", Rgba{120, 70, 40, 255});
-    const float shown = look.get("finished") == "1" ? 1.0f : float(phase.index + 1) / float(phase.count);
+    // A trail is whole from frame `steps` on (its drawing ends there; later frames show it whole).
+    const float steps = float(look.getInt("steps", phase.count));
+    const float shown =
+        look.get("finished") == "1" ? 1.0f : std::min(1.0f, float(phase.index + 1) / std::max(1.0f, steps));
+    if (look.has("from")) {
+        WorldArt::drawTrail(c, look, shown);
+        return;
+    }
     const int dots = std::max(4, int((w + h) / 14));
     const int seed = look.getInt("seed", 1);
     for (int i = 0; i < dots; ++i) {
@@ -966,28 +1122,43 @@ void Painter::quarterRing(Canvas& c, const Look& look) {
     c.strokeCircle(w - kOverlap, h - kOverlap, r - 8, 1.5f, col.withAlpha(0.5f));
 }
 
-void Painter::world(Canvas& c, const Look& look) {
-    // The campaign map: desert in the west, jungle in the middle, the dark underground in the east.
+// A hero: a head-and-shoulders portrait in a frame (`view=bust`, gold-rimmed while `state=active`), or a
+// full-length card with the hero's name below (`view=card`). The figure takes the figure attributes.
+void Painter::hero(Canvas& c, const Look& look, FramePhase phase) {
     const float w = float(c.width()), h = float(c.height());
-    const Rgba bands[3][2] = {{{232, 204, 140, 255}, {214, 178, 112, 255}},
-                              {{110, 150, 70, 255}, {74, 118, 52, 255}},
-                              {{110, 96, 90, 255}, {70, 62, 60, 255}}};
-    const int third = c.width() / 3;
-    for (int b = 0; b < 3; ++b)
-        c.fillGradient(b * third, 0, b == 2 ? c.width() - 2 * third : third, c.height(), bands[b][0], bands[b][1]);
-    for (int i = 0; i < 220; ++i) {
-        const float x = hash01(i, 91) * w, y = hash01(17, i) * h;
-        const int band = std::min(2, int(x / third));
-        const float s = 10 + 18 * hash01(i, 5);
-        if (band == 0)
-            c.fillEllipse(x, y, s * 2.2f, s * 0.6f, Rgba{196, 160, 100, 180});
-        else if (band == 1)
-            c.fillCircle(x, y, s, Rgba{30, 90, 36, 255});
-        else
-            c.fillPolygon({{x - s * 0.6f, y + s}, {x + s * 0.6f, y + s}, {x, y - s}}, Rgba{60, 52, 50, 255});
+    const Rgba bg = colourOf(look, "bg", Rgba{60, 80, 110, 255});
+    const bool active = look.get("state") == "active";
+    Look body = look;
+    body.attrs["shape"] = "figure";
+    body.attrs["dir"] = "down";
+    body.attrs.erase("text");
+    body.attrs.erase("state");
+    body.attrs.erase("anim");
+    if (look.get("view") == "card") {
+        const float rad = w * 0.08f;
+        c.fillRoundRect(1, 1, w - 2, h - 2, rad, bg.shade(0.55f));
+        c.fillRoundRect(w * 0.04f, h * 0.03f, w * 0.92f, h * 0.94f, rad * 0.8f, bg);
+        c.fillGradient(int(w * 0.06f), int(h * 0.05f), int(w * 0.88f), int(h * 0.5f), bg.shade(1.3f), bg);
+        c.fillEllipse(w / 2, h * 0.76f, w * 0.34f, h * 0.04f, Rgba{0, 0, 0, 80});
+        Canvas whole(int(w * 0.86f), int(h * 0.74f));
+        figure(whole, body, phase, 0.0f);
+        c.draw(whole, int(w * 0.07f), int(h * 0.04f));
+        c.strokeRoundRect(1, 1, w - 2, h - 2, rad, std::max(3.0f, w * 0.025f), Rgba{214, 180, 96, 255});
+        return;
     }
-    c.fillCapsule(0, h * 0.55f, w, h * 0.45f, 14, Rgba{60, 110, 190, 200}); // a river across the lands
-    (void)look;
+    const float r = std::min(w, h) * 0.16f;
+    c.fillRoundRect(2, 2, w - 4, h - 4, r, bg.shade(active ? 1.15f : 0.8f));
+    // The figure drawn twice the frame's height, of which the upper half (head and shoulders) shows.
+    Canvas tall(c.width(), c.height() * 2);
+    figure(tall, body, phase, 0.0f);
+    Canvas bust(c.width() - 8, c.height() - 8);
+    for (int y = 0; y < bust.height(); ++y)
+        for (int x = 0; x < bust.width(); ++x)
+            bust.pixels()[static_cast<size_t>(y) * bust.width() + x] =
+                tall.pixels()[static_cast<size_t>(y + int(h * 0.14f)) * tall.width() + x + 4];
+    c.draw(bust, 4, 4);
+    const Rgba rim = active ? Rgba{255, 214, 80, 255} : Rgba{110, 92, 70, 255};
+    c.strokeRoundRect(2, 2, w - 4, h - 4, r, std::max(2.5f, w * (active ? 0.08f : 0.05f)), rim);
 }
 
 } // namespace assetgen

@@ -2,6 +2,9 @@
 // Draws one placeholder picture from its Look: creatures, towers, effects, projectiles and interface pieces.
 // An animation frame is drawn from its place in the range, so the frames of one animation visibly move.
 #include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Manifest.h"
@@ -59,9 +62,13 @@ private:
     void ground(Canvas& c, const Look& look);
     void roadSegment(Canvas& c, const Look& look, FramePhase phase);
     void splash(Canvas& c, const Look& look);
-    void world(Canvas& c, const Look& look);
+    void hero(Canvas& c, const Look& look, FramePhase phase);
     void quarterRing(Canvas& c, const Look& look);
     void label(Canvas& c, const Look& look, float cy, int size);
+    void overlays(Canvas& c, const Look& look);
+    void overPicture(Canvas& c, const Look& look, bool greyed);
+    static std::vector<std::tuple<std::string, float, float>> placed(const std::string& list);
+    static void circleMask(Canvas& c);
     void box(Canvas& c, const Look& look);
     void hammer(Canvas& c, const Look& look);
     void ship(Canvas& c, const Look& look);

@@ -139,18 +139,22 @@ bool SheetBuilder::buildSheet(const SheetEntry& sheet, const std::string& outDir
     for (const auto& group : sheet.groups)
         for (int i = 0; i < group.count(); ++i)
             jobs.push_back(Job{&group, i});
-    std::vector<Canvas> painted;
-    painted.reserve(jobs.size());
-    for (const Job& job : jobs)
-        painted.emplace_back(job.group->width, job.group->height);
+    // Each frame is trimmed as soon as it is painted: only the part that shows is kept (a frame may be as large
+    // as the map it is drawn on).
+    std::vector<Canvas> pictures(jobs.size(), Canvas(0, 0));
+    std::vector<PackedRect> kepts(jobs.size());
     std::vector<char> failed(jobs.size(), 0);
     engine::parallelFor(jobs.size(), [&](size_t j) {
         const FrameGroup& group = *jobs[j].group;
-        failed[j] = !painter_.paint(painted[j], group.look, FramePhase{jobs[j].index, group.count()});
+        Canvas painted(group.width, group.height);
+        failed[j] = !painter_.paint(painted, group.look, FramePhase{jobs[j].index, group.count()});
+        kepts[j] = keptRect(painted);
+        Canvas picture(kepts[j].w, kepts[j].h);
+        picture.copy(painted, -kepts[j].x, -kepts[j].y);
+        pictures[j] = std::move(picture);
     });
 
     BuiltSheet built;
-    std::vector<Canvas> pictures;
     std::vector<PackedRect> sizes;
     for (size_t j = 0; j < jobs.size(); ++j) {
         const FrameGroup& group = *jobs[j].group;
@@ -159,14 +163,10 @@ bool SheetBuilder::buildSheet(const SheetEntry& sheet, const std::string& outDir
             return false;
         }
         const int number = group.numbered ? group.first + jobs[j].index : 0;
-        // Only the part that shows goes into the atlas.
-        const PackedRect kept = keptRect(painted[j]);
-        Canvas picture(kept.w, kept.h);
-        picture.copy(painted[j], -kept.x, -kept.y);
+        const PackedRect& kept = kepts[j];
         built.names.push_back(group.nameAt(number));
         built.trims.push_back(FrameTrim{kept.x, kept.y, group.width, group.height});
         sizes.push_back(PackedRect{0, 0, kept.w, kept.h});
-        pictures.push_back(std::move(picture));
     }
     if (!AtlasPacker().pack(sizes, built.rects, built.width, built.height)) {
         if (error) *error = sheet.path + ": frames do not fit one 2048x2048 texture";

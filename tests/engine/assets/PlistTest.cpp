@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -97,12 +98,100 @@ TEST(PlistTest, SerializeRoundTripsAndIsStable) {
     EXPECT_LT(text.find("<key>a</key>"), text.find("<key>z</key>"));
 }
 
+// Whatever a key or string holds, the document written is XML: characters XML 1.0 cannot hold and bytes
+// that are not well-formed UTF-8 come back as U+FFFD, one for each, and the rest as it was.
+TEST(PlistTest, TextsXmlCannotHoldAreWrittenAsReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string back;
+        size_t replaced;
+    };
+    const Case cases[] = {
+        {"tab, newline, return", "a\tb\nc\r", "a\tb\nc\r", 0},
+        {"UTF-8 of every length", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2",
+         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xB2", 0},
+        {"control character",
+         "a\x01"
+         "b\x1F",
+         "a" + r + "b" + r, 2},
+        {"NUL inside", std::string("nul\0inside", 10), "nul" + r + "inside", 1},
+        {"stray byte", "x\xFFy", "x" + r + "y", 1},
+        {"overlong NUL", "\xC0\x80", r + r, 2},
+        {"surrogate", "\xED\xA0\x80", r + r + r, 3},
+        {"cut short", "ok\xE2\x82", "ok" + r + r, 2},
+        {"U+FFFE", "\xEF\xBF\xBE", r, 1},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        size_t replaced = 99;
+        const std::string text = plist::serialize(Value(ValueMap{{"k" + c.text, Value(c.text)}}), &replaced);
+        EXPECT_EQ(replaced, 2 * c.replaced);
+        Value back;
+        std::string error;
+        ASSERT_TRUE(plist::parse(text, back, &error)) << error;
+        ASSERT_EQ(back.asValueMap().count("k" + c.back), 1u) << text;
+        EXPECT_EQ(back.asValueMap().at("k" + c.back), Value(c.back));
+        EXPECT_EQ(plist::serialize(back), text) << "a second round trip changes nothing";
+    }
+}
+
 TEST(PlistTest, FloatsReadBackAsTheSameFloat) {
     const float samples[] = {1.15f, 0.1f, 1.0f / 3.0f, 230.0f, -1e-7f, 3.4e38f};
     for (float f : samples) {
         Value back;
         ASSERT_TRUE(plist::parse(plist::serialize(Value(f)), back));
         EXPECT_EQ(back.asFloat(), f) << plist::serialize(Value(f));
+    }
+}
+
+// Asset files read a number's leading digits (0 when there are none); the settings ask for the whole text
+// to be one number, so that a damaged count is never taken for a 0.
+TEST(PlistTest, NumbersAreReadLenientlyOrOnlyWhole) {
+    struct Case {
+        const char* element;
+        const char* text;
+        Value lenient;
+        Value whole; // Null: refused
+    };
+    const Case cases[] = {
+        {"integer", "42", Value(42), Value(42)},
+        {"integer", " -7\n", Value(-7), Value(-7)},
+        {"integer", "+3", Value(3), Value(3)},
+        {"integer", "99999999999", Value(2147483647), Value(2147483647)},
+        {"integer", "l", Value(0), Value()},
+        {"integer", "0x10", Value(0), Value()},
+        {"integer", "12abc", Value(12), Value()},
+        {"integer", "1.5", Value(1), Value()},
+        {"integer", "", Value(0), Value()},
+        {"integer", "- 1", Value(0), Value()},
+        {"real", "1.15", Value(1.15), Value(1.15)},
+        {"real", "-2e-3", Value(-2e-3), Value(-2e-3)},
+        {"real", "inf", Value(HUGE_VAL), Value(HUGE_VAL)},
+        {"real", "1e400", Value(HUGE_VAL), Value(HUGE_VAL)},
+        {"real", "7", Value(7.0), Value(7.0)},
+        {"real", "1.5x", Value(1.5), Value()},
+        {"real", "0x1p3", Value(8.0), Value()},
+        {"real", "x", Value(0.0), Value()},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            wrap(std::string("<dict><key>Slot1</key><") + c.element + ">" + c.text + "</" + c.element + "></dict>");
+        SCOPED_TRACE(text);
+        Value out;
+        ASSERT_TRUE(plist::parse(text, out));
+        EXPECT_EQ(out.asValueMap().at("Slot1"), c.lenient);
+        std::string error;
+        const bool read = plist::parse(text, out, &error, plist::Numbers::Whole);
+        if (c.whole.isNull()) {
+            EXPECT_FALSE(read);
+            EXPECT_NE(error.find("<key>'Slot1'</key>"), std::string::npos) << error;
+        } else {
+            ASSERT_TRUE(read) << error;
+            EXPECT_EQ(out.asValueMap().at("Slot1"), c.whole);
+        }
     }
 }
 

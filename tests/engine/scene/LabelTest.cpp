@@ -175,6 +175,76 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInTheBox) {
     }
 }
 
+// Whatever text a label is given, it holds, lays out and draws a bounded amount, and says what it cut: a
+// megabyte word, twenty thousand lines, in a wrapping box or on one line. The shown part is drawn as before.
+TEST_F(LabelTest, HugeTextsAreCutToWhatALabelMayHoldAndDraw) {
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    std::string accents;
+    for (int i = 0; i < 10000; ++i)
+        accents += "\xC3\xA9"; // 20000 bytes of two-byte characters
+    struct Case {
+        const char* label;
+        std::string text;
+        float wrap;
+    };
+    const Case cases[] = {
+        {"word in a box", std::string(1 << 20, 'W'), 300},
+        {"word on one line", std::string(1 << 20, 'W'), 0},
+        {"lines", lines, 0},
+        {"two-byte characters", accents, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const size_t logged = capturedLog().size();
+        Label* label = Label::createWithTTF("", kFont, kSize);
+        label->setMaxLineWidth(c.wrap);
+        label->setString(c.text);
+        EXPECT_LE(label->getString().size(), Label::kMaxTextBytes);
+        EXPECT_EQ(c.text.compare(0, label->getString().size(), label->getString()), 0) << "the text's beginning";
+        EXPECT_EQ(label->getString().size() % 2, 0u) << "cut between characters";
+        EXPECT_LE(label->getLines().size(), Label::kMaxLines);
+        engine::Texture2D* texture = label->getTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_LE(texture->getPixelsWide(), Label::kMaxPictureSide);
+        EXPECT_LE(texture->getPixelsHigh(), Label::kMaxPictureSide);
+        EXPECT_GE(inkOf(texture).maxX, 0) << "the beginning is drawn";
+        EXPECT_GT(capturedLog().size(), logged);
+        // Setting the same long text again changes nothing and logs nothing.
+        const size_t before = capturedLog().size();
+        label->setString(c.text);
+        EXPECT_EQ(label->getTexture(), texture);
+        EXPECT_EQ(capturedLog().size(), before);
+    }
+}
+
+// The scene dump's ink rectangle (y up) holds every drawn pixel, and reaches past a box too small for the lines.
+TEST_F(LabelTest, InkRectHoldsTheDrawnLinesAndShowsTheBoxCuttingThem) {
+    const std::pair<TextHAlignment, TextVAlignment> placements[] = {
+        {TextHAlignment::Left, TextVAlignment::Top},
+        {TextHAlignment::Right, TextVAlignment::Bottom},
+        {TextHAlignment::Center, TextVAlignment::Center},
+    };
+    for (const auto& [h, v] : placements) {
+        Label* label = Label::createWithTTF("Wide words\nand more", kFont, kSize, Size(300, 150), h, v);
+        const engine::Rect rect = label->inkRect();
+        const InkBounds ink = inkOf(label->getTexture());
+        ASSERT_GE(ink.maxX, 0);
+        EXPECT_GE(ink.minX, rect.origin.x - 1);
+        EXPECT_LE(ink.maxX, rect.origin.x + rect.size.width + 1);
+        EXPECT_GE(150 - ink.maxY, rect.origin.y - 1) << "bottom";
+        EXPECT_LE(150 - ink.minY, rect.origin.y + rect.size.height + 1) << "top";
+    }
+    Label* spaced = Label::createWithTTF("  : 5", kFont, kSize);
+    EXPECT_NEAR(spaced->inkRect().origin.x, textWidth("  "), 1) << "leading blanks leave no ink";
+    EXPECT_NEAR(spaced->inkRect().size.width, textWidth("  : 5") - textWidth("  "), 1);
+    Label* cramped = Label::createWithTTF("one\ntwo\nthree", kFont, kSize, Size(200, 30));
+    const engine::Rect rect = cramped->inkRect();
+    EXPECT_LT(rect.origin.y, 0) << "the lines run below the box";
+    EXPECT_NE(engine::SceneDump::nodeToJson(*cramped).find("\"inkRect\": ["), std::string::npos);
+}
+
 TEST_F(LabelTest, TextureIsRebuiltOnlyWhenTheLookChanges) {
     Label* label = Label::createWithTTF("100", kFont, kSize);
     // Held so a new texture cannot reuse the old one's address.

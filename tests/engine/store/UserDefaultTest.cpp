@@ -3,6 +3,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -153,6 +154,32 @@ TEST_F(UserDefaultFileTest, WritesAreCoalescedUntilFlushAndSurviveARestart) {
     EXPECT_FALSE(reopened->isDirty());
 }
 
+// A text no XML file can hold is written with replacement characters: the file stays well-formed for a
+// strict parser, and every count in it comes back.
+TEST_F(UserDefaultFileTest, TextsXmlCannotHoldStillGiveAWellFormedFile) {
+    {
+        auto store = UserDefault::createWithFile(path_);
+        store->setIntegerForKey("Slot1_Gem", 5000);
+        store->setIntegerForKey("Slot1_Star", 9);
+        store->setStringForKey("Slot1_HeroUsed", std::string("arch\x01"
+                                                             "er\0\xFF\xC3",
+                                                             10));
+        store->setStringForKey("note\x02", "fine");
+        ASSERT_TRUE(store->flush());
+    }
+    EXPECT_EQ(log_.size(), 1u) << "the replacement is logged once";
+    const std::string strict = "xmllint --noout --nonet '" + path_ + "' 2>&1";
+    EXPECT_EQ(std::system(strict.c_str()), 0) << slurp(path_);
+
+    auto reopened = UserDefault::createWithFile(path_);
+    EXPECT_EQ(reopened->getIntegerForKey("Slot1_Gem"), 5000);
+    EXPECT_EQ(reopened->getIntegerForKey("Slot1_Star"), 9);
+    EXPECT_EQ(reopened->getStringForKey("Slot1_HeroUsed"), "arch\xEF\xBF\xBD"
+                                                           "er\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(reopened->getStringForKey("note\xEF\xBF\xBD"), "fine");
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt"));
+}
+
 TEST_F(UserDefaultFileTest, DestroyingADirtyStoreWritesIt) {
     UserDefault::createWithFile(path_)->setIntegerForKey("Slot2_Gem", 9);
     EXPECT_EQ(readMap(path_).at("Slot2_Gem"), Value(9));
@@ -167,9 +194,17 @@ TEST_F(UserDefaultFileTest, EachFlushKeepsThePreviousFileAsBackup) {
 TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
     writeTwoGenerations();
     const std::string good = slurp(path_);
+    // The main file with its gem count's text replaced: a count that is not a number is damage too, and
+    // the line logged names its key.
+    auto withGems = [&good](const std::string& text) {
+        std::string damaged = good;
+        const std::string count = "<integer>200</integer>";
+        return damaged.replace(damaged.find(count), count.size(), text);
+    };
     struct Case {
         const char* label;
         std::string bytes;
+        const char* logged = "";
     };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2)},
@@ -177,6 +212,10 @@ TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
         {"array root", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>"},
         {"dict without closing tags", "<plist><dict><key>Slot1_Gem</key><integer>999</integer>"},
+        {"letter for a digit", withGems("<integer>2OO</integer>"), "Slot1_Gem"},
+        {"hexadecimal", withGems("<integer>0x10</integer>"), "Slot1_Gem"},
+        {"empty integer", withGems("<integer/>"), "Slot1_Gem"},
+        {"real with a tail", withGems("<real>1.5x</real>"), "Slot1_Gem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -189,7 +228,8 @@ TEST_F(UserDefaultFileTest, BrokenFileIsKeptAsideAndTheBackupLoaded) {
         EXPECT_EQ(store->getIntegerForKey("Slot1_Gem"), 100);
         EXPECT_EQ(store->getStringForKey("Slot1_HeroUsed"), "archer");
         EXPECT_EQ(slurp(path_ + ".corrupt"), c.bytes);
-        EXPECT_FALSE(log_.empty());
+        ASSERT_FALSE(log_.empty());
+        EXPECT_NE(log_.front().find(c.logged), std::string::npos) << log_.front();
 
         // The next flush writes a good main file and leaves the corrupt copy alone.
         EXPECT_TRUE(store->isDirty());

@@ -4,23 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameApplication.h"
+#include "app/LoadingScene.h"
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
-#include "app/GameApplication.h"
-#include "app/LoadingScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
 using engine::Director;
 using engine::ResolutionPolicy;
 
-class GameApplicationTest : public testing_support::EngineTest {
+class GameApplicationTest : public testing_support::GameTest {
 protected:
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         Director::getInstance()->setRenderView(nullptr);
     }
 };

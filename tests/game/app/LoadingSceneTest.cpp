@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LoadingScene.h"
 #include "engine/assets/AnimationCache.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -14,24 +15,23 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "app/LoadingScene.h"
 #include "frontend/WelcomeScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
 using engine::Director;
 
-class LoadingSceneTest : public testing_support::EngineTest {
+class LoadingSceneTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         savedRoot = engine::FileUtils::getInstance()->getAssetRoot();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
         engine::AnimationCache::getInstance()->removeAllAnimations();
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         engine::AnimationCache::getInstance()->removeAllAnimations();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::FileUtils::getInstance()->setAssetRoot(savedRoot);

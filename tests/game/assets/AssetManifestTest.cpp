@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/LoadingScene.h"
+#include "frontend/ShopScene.h"
 #include "engine/assets/Plist.h"
 #include "tools/assetgen/Manifest.h"
 
@@ -380,6 +381,24 @@ TEST_F(AssetManifestTest, PicturesThatPlaceOtherThingsBringThemOnScreen) {
     ASSERT_TRUE(frameSize("inaps_backPackIcons_0001.png", itemW, itemH));
     EXPECT_GE(h, 422 + itemH / 2) << "the top item overhangs the column";
     EXPECT_TRUE(onScreen(30, 30 + w, 320 - h / 2, 320 + h / 2)) << "the item column";
+}
+
+// Every picture of consumable N (the backpack's icons, lit and off, and the shop's item, details drawing and
+// backpack column picture) shows the shop's item N - 1.
+TEST_F(AssetManifestTest, ConsumablePicturesShowTheShopsItems) {
+    std::map<std::string, std::string> shown;
+    for (const auto& sheet : manifest_->sheets())
+        for (const auto& group : sheet.groups)
+            for (const auto& name : group.names())
+                shown[name] = group.look.get("item");
+    const char* families[] = {"backPack_icons_%04d.png", "backPack_icons_off_%04d.png", "inaps_Icons_%04d.png",
+                              "inaps_boardDrawings_%04d.png", "inaps_backPackIcons_%04d.png"};
+    for (int index = 0; index < ShopScene::kItems; ++index)
+        for (const char* family : families) {
+            const std::string frame = assetgen::Manifest::formatName(family, index + 1);
+            ASSERT_EQ(shown.count(frame), 1u) << frame;
+            EXPECT_EQ(shown[frame], ShopScene::kItemTable[index].name) << frame;
+        }
 }
 
 TEST_F(AssetManifestTest, FontAliasesNameCopiedFonts) {

@@ -12,7 +12,7 @@
 #include "engine/base/Value.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterRoster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "tools/assetgen/Manifest.h"
 #include "towers/BaseArrowTower.h"
 #include "towers/TowerCatalogue.h"
@@ -122,10 +122,10 @@ std::string numberText(float value) {
     return Value(value).asString();
 }
 
-class FrontEndDataTest : public testing_support::EngineTest {
+class FrontEndDataTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     }
 

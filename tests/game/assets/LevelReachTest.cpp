@@ -11,7 +11,7 @@
 #include "battle/LevelData.h"
 #include "battle/LevelMapRow.h"
 #include "engine/assets/FileUtils.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/TowerCatalogue.h"
 
 namespace {
@@ -36,10 +36,10 @@ float distanceToRoads(Vec2 p, const RouteTable& roads) {
     return best;
 }
 
-class LevelReachTest : public testing_support::EngineTest {
+class LevelReachTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     }
 };

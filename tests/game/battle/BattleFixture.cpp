@@ -1,11 +1,14 @@
 #include "tests/game/battle/BattleFixture.h"
 
+#include "app/GameApplication.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/director/Director.h"
 #include "frame/GameManager.h"
+#include "monsters/MonsterList.h"
 #include "monsters/MonsterRoster.h"
 #include "tests/game/monsters/StandingMonster.h"
+#include "units/HeroStats.h"
 
 namespace battle_test {
 
@@ -54,11 +57,11 @@ BaseMonster* TestMap::createMonster(const GroupMonster& entry, const MonsterPath
 
 bool TestMap::heroesExist = false;
 
-engine::Node* TestMap::createHero(int heroName, engine::Vec2 home) {
-    if (!heroesExist) return BaseMap::createHero(heroName, home);
+engine::Node* TestMap::createHero(const HeroRow& row, engine::Vec2 home) {
+    if (!heroesExist) return BaseMap::createHero(row, home);
     engine::Node* made = engine::Node::create();
     made->setPosition(home);
-    made->setTag(heroName);
+    made->setTag(row.heroName);
     return made;
 }
 
@@ -78,7 +81,9 @@ LevelData makeLevelData(int waveCount, const std::vector<std::vector<int>>& grou
 }
 
 void BattleTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
+    // The panels' ways out build battles and the campaign map as the application has them do.
+    GameApplication::connectBattleExits();
     savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("road.plist");
@@ -86,21 +91,21 @@ void BattleTest::SetUp() {
     // The test monsters' body, life bar and splat.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("enemies_desert_3-hd.plist");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("common_spritesheet_16_a_2-hd.plist");
-    GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
 }
 
 void BattleTest::TearDown() {
     TestMap::heroesExist = false;
     engine::Director::getInstance()->reset();
-    GameManager::getInstance()->reset();
     engine::FileUtils::getInstance()->setAssetRoot(savedRoot_);
-    EngineTest::TearDown();
+    GameTest::TearDown();
 }
 
 TestMap* BattleTest::startBattle(LevelData data, int difficulty, std::vector<engine::Vec2> flags,
                                  unsigned runningFlags) {
     scene = engine::Scene::create();
+    // The chosen hero's pictures come before the HUD, as in the battle scene.
+    BaseMap::loadChosenHeroArt();
     hud = PlayerStateMenu::create();
     map = TestMap::create(std::move(data), kLevel, difficulty, std::move(flags), runningFlags);
     if (!map || !hud) return nullptr;
@@ -130,11 +135,11 @@ void BattleTest::tapFlag(size_t index) {
 }
 
 void BattleTest::killAll() {
-    GameManager::getInstance()->monsters.clear();
+    map->liveMonsters()->clear();
 }
 
 size_t BattleTest::liveMonsters() const {
-    return GameManager::getInstance()->monsters.size();
+    return map->liveMonsters()->size();
 }
 
 namespace {

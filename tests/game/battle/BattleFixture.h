@@ -11,7 +11,7 @@
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace battle_test {
 
@@ -34,7 +34,7 @@ protected:
     bool setUp(int level, int difficulty, std::vector<engine::Vec2> flags, unsigned runningFlags);
     bool loadLevelFiles() override;
     BaseMonster* createMonster(const GroupMonster& entry, const MonsterPath& path) override;
-    engine::Node* createHero(int heroName, engine::Vec2 home) override;
+    engine::Node* createHero(const HeroRow& row, engine::Vec2 home) override;
 
     LevelData data_;
 };
@@ -42,7 +42,7 @@ protected:
 // Waves of groups given by their sizes, every entry a type-0 monster on road 0, path 0.
 LevelData makeLevelData(int waveCount, const std::vector<std::vector<int>>& groupSizes, int gold = 100, int life = 20);
 
-class BattleTest : public testing_support::EngineTest {
+class BattleTest : public testing_support::GameTest {
 protected:
     static constexpr int kLevel = 3;
 

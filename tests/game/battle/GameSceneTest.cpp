@@ -19,6 +19,7 @@
 #include "frame/TransitionGame.h"
 #include "hud/HudHost.h"
 #include "hud/PlayerStateMenu.h"
+#include "monsters/MonsterList.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
 #include "towers/BaseTower.h"
@@ -123,39 +124,40 @@ TEST_F(GameSceneTest, ALevelWhoseFilesCannotBeReadBuildsNoScene) {
     EXPECT_TRUE(logContains("level2_0_monsters.plist"));
 }
 
-TEST_F(GameSceneTest, AHeroOfAnEarlierBattleIsForgottenWhenABattleIsBuilt) {
-    engine::Node* oldHero = engine::Node::create();
-    GameManager::getInstance()->setCreatedHero(oldHero);
+TEST_F(GameSceneTest, EachBattlesHudActsOnThatBattlesOwnHero) {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setStringForKey(GameManager::getInstance()->keys().heroUsed(), "VALDRIN");
-    for (int level : {0, 13}) {
-        GameManager::getInstance()->setCreatedHero(oldHero);
-        GameScene* scene = GameScene::playGame(level, 0);
-        ASSERT_NE(scene, nullptr);
-        // Level 0 places its own Valdrin; level 13 has no hero at all.
-        EXPECT_NE(GameManager::getInstance()->getCreatedHero(), oldHero) << level;
-        EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), scene->getMap()->getHero()) << level;
-        EXPECT_EQ(scene->getMap()->getHero() == nullptr, level == 13) << level;
-    }
+    // Level 0 places its own Valdrin; level 13, built after it, has no hero at all.
+    GameScene* withHero = GameScene::playGame(0, 0);
+    ASSERT_NE(withHero, nullptr);
+    ASSERT_NE(withHero->getMap()->getBattleHero(), nullptr);
+    EXPECT_EQ(withHero->getMenu()->battleHero(), withHero->getMap()->getBattleHero());
+    GameScene* without = GameScene::playGame(13, 0);
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(without->getMap()->getHero(), nullptr);
+    EXPECT_EQ(without->getMenu()->battleHero(), nullptr);
 }
 
-TEST_F(GameSceneTest, LeavingTheBattleEmptiesTheLiveListsAndLateArrivalsDoNotReachTheNextBattle) {
+TEST_F(GameSceneTest, LeavingTheBattleEmptiesItsLiveListsAndLateArrivalsDoNotReachTheNextBattle) {
     GameManager* gm = GameManager::getInstance();
-    runScene(GameScene::playGame(0, 0));
-    gm->monsters.pushBack(standingMonster());
-    gm->mageTowers.pushBack(ListedMageTower::create());
+    GameScene* first = dynamic_cast<GameScene*>(runScene(GameScene::playGame(0, 0)));
+    ASSERT_NE(first, nullptr);
+    BaseMap* old = first->getMap();
+    old->liveMonsters()->add(standingMonster());
+    old->addMageTower(ListedMageTower::create());
 
     GameScene* next = GameScene::playGame(0, 1);
     ASSERT_NE(next, nullptr);
     engine::Director::getInstance()->replaceScene(TransitionGame::create(1.0f, next));
     step();
-    EXPECT_TRUE(gm->monsters.empty());
-    EXPECT_TRUE(gm->mageTowers.empty());
+    EXPECT_TRUE(old->liveMonsters()->empty());
+    EXPECT_EQ(old->mageTowerCount(), 0);
     // Something of the old battle appends a monster while the doors are moving.
-    gm->monsters.pushBack(standingMonster());
+    old->liveMonsters()->add(standingMonster());
     stepSeconds(2.5f);
     ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), next);
-    EXPECT_TRUE(gm->monsters.empty());
+    EXPECT_TRUE(next->getMap()->liveMonsters()->empty());
+    EXPECT_EQ(next->getMap()->mageTowerCount(), 0);
     EXPECT_EQ(gm->getLife(), next->getMap()->getStartLife());
 }
 

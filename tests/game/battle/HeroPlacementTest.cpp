@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/TouchLayer.h"
-#include "engine/base/RefPtr.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
@@ -42,7 +41,6 @@ TEST_F(HeroPlacementTest, AKnownNamePlacesThatHeroAboveTheTouchLayer) {
         ASSERT_NE(hero, nullptr);
         EXPECT_EQ(hero->getTag(), c.heroName);
         EXPECT_EQ(hero->getPosition(), engine::Vec2(TestMap::kHeroX, TestMap::kHeroY));
-        EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), hero);
         EXPECT_EQ(hero->getLocalZOrder(), BaseMap::kHeroZ);
         EXPECT_GT(hero->getOrderOfArrival(), map->getTouchLayer()->getOrderOfArrival());
         if (c.log) {
@@ -58,7 +56,6 @@ TEST_F(HeroPlacementTest, AnUnknownOrMisspelledNameGivesABattleWithoutAHero) {
         saveHero(saved);
         ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
         EXPECT_EQ(map->getHero(), nullptr);
-        EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), nullptr);
     }
 }
 
@@ -78,21 +75,6 @@ TEST_F(HeroPlacementTest, EachNamedHeroIsMadeFromItsOwnClassAtTheHeroPoint) {
         EXPECT_EQ(hero->getHomePoint(), engine::Vec2(TestMap::kHeroX, TestMap::kHeroY));
         EXPECT_EQ(hero->getLevel(), 1);
     }
-}
-
-TEST_F(HeroPlacementTest, LeavingForgetsOnlyThisBattlesHero) {
-    TestMap::heroesExist = true;
-    saveHero("DRAVICK");
-    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
-    runEmptyScene();
-    EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), nullptr);
-
-    // A restart builds the next battle, and places its hero, before the old one leaves.
-    ASSERT_TRUE(startBattle(makeLevelData(1, {{1}})));
-    engine::RefPtr<engine::Node> nextHero(engine::Node::create());
-    GameManager::getInstance()->setCreatedHero(nextHero.get());
-    runEmptyScene();
-    EXPECT_EQ(GameManager::getInstance()->getCreatedHero(), nextHero.get());
 }
 
 } // namespace

@@ -24,7 +24,8 @@
 #include "frame/GameManager.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterFactory.h"
-#include "tests/support/EngineFixture.h"
+#include "monsters/MonsterList.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/Terrain.h"
 
 namespace {
@@ -39,20 +40,14 @@ std::vector<int> numbers(const char* text) {
     return out;
 }
 
-class LevelContentTest : public testing_support::EngineTest {
+class LevelContentTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
         for (const char* sheet : {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist"})
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        GameManager::getInstance()->reset();
         GameManager::getInstance()->setInstance(1);
-    }
-    void TearDown() override {
-        GameManager::getInstance()->clearBattleState();
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
     }
 
     BaseMap* start(int level, int mode = 0) {
@@ -115,7 +110,7 @@ protected:
     }
     std::set<engine::Node*> liveMonsters() const {
         std::set<engine::Node*> out;
-        for (engine::Node* m : GameManager::getInstance()->monsters)
+        for (engine::Node* m : map->liveMonsters()->members())
             out.insert(m);
         return out;
     }
@@ -133,7 +128,7 @@ protected:
         for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
             keepLives();
             step();
-            for (engine::Node* m : GameManager::getInstance()->monsters)
+            for (engine::Node* m : map->liveMonsters()->members())
                 if (!spawnedBefore.count(m)) return static_cast<float>(frame) * kDt;
         }
         return -1;

@@ -14,7 +14,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/base/Value.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 using engine::FileUtils;
 using engine::Value;
@@ -63,10 +63,10 @@ void setRoadOne(Value& routes, const Value& third) {
         ValueVector{ValueVector{point(5, 5), point(5, 50), third, point(60, 50)}};
 }
 
-class LevelDataTest : public testing_support::EngineTest {
+class LevelDataTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::path(OSTRAKAL_BINARY_DIR) / "test-tmp" /
                (std::string("LevelData_") + info->name() + "_" + std::to_string(::getpid()));
@@ -78,7 +78,7 @@ protected:
     void TearDown() override {
         FileUtils::getInstance()->setAssetRoot(savedRoot_);
         fs::remove_all(dir_);
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     void put(const std::string& name, const Value& root) { putText(name, engine::plist::serialize(root)); }

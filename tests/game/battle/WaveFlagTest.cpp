@@ -5,14 +5,14 @@
 #include "battle/WaveFlag.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class WaveFlagTest : public testing_support::EngineTest {
+class WaveFlagTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::Scene* scene = runEmptyScene();
         flag = WaveFlag::createWaveFlag();
         ASSERT_NE(flag, nullptr);

@@ -15,15 +15,14 @@
 #include "frame/SaveSlot.h"
 #include "frame/SlotKeys.h"
 #include "frame/StoredCounts.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class AdBridgeTest : public testing_support::EngineTest {
+class AdBridgeTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GameManager::getInstance()->reset();
+        GameTest::SetUp();
         AdBridge::shared()->reset();
         AppManager::installRewardHandler();
         runEmptyScene();
@@ -33,8 +32,7 @@ protected:
     void TearDown() override {
         engine::HostBridge::setRewardHandler(nullptr);
         AdBridge::shared()->reset();
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     int gems(int slot) { return engine::UserDefault::getInstance()->getIntegerForKey(SlotKeys(slot).gem(), 0); }
     void setGems(int slot, int value) {

@@ -14,7 +14,7 @@
 #include "frame/MonsterAnimations.h"
 #include "frame/MyAnimation.h"
 #include "frame/TowerAnimations.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
@@ -76,16 +76,16 @@ std::vector<Expected> catalogue() {
     return all;
 }
 
-class AnimationCoverageTest : public testing_support::EngineTest {
+class AnimationCoverageTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         savedRoot = engine::FileUtils::getInstance()->getAssetRoot();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     }
     void TearDown() override {
         engine::FileUtils::getInstance()->setAssetRoot(savedRoot);
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     std::string savedRoot;
 };

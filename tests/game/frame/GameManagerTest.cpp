@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -5,26 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Node.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/SaveSlot.h"
 #include "frame/SettingsKeys.h"
-#include "tests/game/monsters/StandingMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
-class GameManagerTest : public testing_support::EngineTest {
+class GameManagerTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameManager::getInstance()->reset();
-    }
-    void TearDown() override {
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
-    }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
     std::vector<std::string> formats(const GameManager& g) {
@@ -106,45 +100,6 @@ TEST_F(GameManagerTest, WinCounterTakesOnlyZeroAndOne) {
     EXPECT_EQ(game->getWinCounter(), 0);
 }
 
-TEST_F(GameManagerTest, ListsRetainMembersAndBattleClearDropsTheHero) {
-    GameManager* game = GameManager::getInstance();
-    auto* map = engine::Node::create();
-    map->retain();
-    auto* monster = monster_testing::StandingMonster::make(engine::Vec2(10, 10), 35, 0);
-    auto* other = monster_testing::StandingMonster::make(engine::Vec2(20, 10), 35, 0);
-    auto* stranger = monster_testing::StandingMonster::make(engine::Vec2(30, 10), 35, 0);
-    map->addChild(monster);
-    map->addChild(stranger);
-    game->monsters.pushBack(monster);
-    game->monsters.pushBack(other);
-    game->monsters.pushBack(monster);
-    drainPool();
-    EXPECT_EQ(other->getReferenceCount(), 1u); // alive through the list alone
-
-    EXPECT_FALSE(game->monsters.eraseObject(stranger));
-    EXPECT_TRUE(game->monsters.eraseObject(monster));
-    ASSERT_EQ(game->monsters.size(), 2u);
-    EXPECT_EQ(game->monsters.at(1), monster); // only the first occurrence left
-
-    auto* hero = engine::Node::create();
-    map->addChild(hero);
-    game->setCreatedHero(hero);
-    EXPECT_EQ(game->getCreatedHero(), hero);
-    game->clearBattleState();
-    EXPECT_TRUE(game->monsters.empty());
-    EXPECT_EQ(game->getCreatedHero(), nullptr);
-    EXPECT_EQ(monster->getParent(), map); // still on the map until the map goes
-    map->release();
-}
-
-TEST_F(GameManagerTest, HeroThatDiesReadsAsNull) {
-    GameManager* game = GameManager::getInstance();
-    auto* hero = engine::Node::create();
-    game->setCreatedHero(hero);
-    drainPool();
-    EXPECT_EQ(game->getCreatedHero(), nullptr);
-}
-
 TEST_F(GameManagerTest, StartingASlotGivesTwentyGemsOnce) {
     EXPECT_TRUE(SaveSlot::start(1));
     EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem", 0), 20);
@@ -173,6 +128,34 @@ TEST_F(GameManagerTest, SlotMarkerOfTheWrongTypeLeavesTheSlotAsItIs) {
         EXPECT_EQ(store()->getTypeForKey("Slot1"), type);
         EXPECT_EQ(capturedLog().size(), linesBefore + 1);
     }
+}
+
+// A settings file whose slot marker is not a number is damage: the backup is loaded, the file kept aside,
+// and the slot taken as it was rather than started over.
+TEST_F(GameManagerTest, ADamagedSlotMarkerInTheFileRestartsNoSlot) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(OSTRAKAL_BINARY_DIR) / "test-tmp" / ("damaged-marker-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "settings.plist").string();
+    auto slot = [](const char* marker) {
+        return std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Slot1</key>") + marker +
+               "<key>Slot1_Gem</key><integer>5000</integer><key>Slot1_Star</key><integer>9</integer></dict></plist>";
+    };
+    for (const char* marker : {"<integer>l</integer>", "<integer>0x10</integer>"}) {
+        SCOPED_TRACE(marker);
+        std::ofstream(path, std::ios::trunc) << slot(marker);
+        std::ofstream(path + ".bak", std::ios::trunc) << slot("<integer>1</integer>");
+        fs::remove(path + ".corrupt");
+        engine::UserDefault::setInstance(engine::UserDefault::createWithFile(path));
+        EXPECT_TRUE(logContains("<key>'Slot1'</key>"));
+        EXPECT_TRUE(fs::exists(path + ".corrupt"));
+        EXPECT_FALSE(SaveSlot::start(1));
+        EXPECT_EQ(store()->getIntegerForKey("Slot1_Gem"), 5000);
+        EXPECT_EQ(store()->getIntegerForKey("Slot1_Star"), 9);
+        engine::UserDefault::setInstance(engine::UserDefault::createInMemory());
+    }
+    fs::remove_all(dir);
 }
 
 TEST_F(GameManagerTest, DeletingASlotClearsAllItsValuesAndNothingElse) {
@@ -226,8 +209,11 @@ TEST_F(GameManagerTest, UpgradeTreeResetsOnlyOnItsFirstOpening) {
     store()->setIntegerForKey("Slot1_2_1_Upgraded", 1);
     EXPECT_FALSE(SaveSlot::initUpgradesOnce()); // no slot in play yet
     SaveSlot::start(3);
+    store()->setIntegerForKey("Slot3_Star", 12);
+    store()->setIntegerForKey("Slot3_StarLeft", 10);
     EXPECT_TRUE(SaveSlot::initUpgradesOnce());
     EXPECT_EQ(store()->getIntegerForKey("Slot3_2_1_Upgraded", 9), 0);
+    EXPECT_EQ(store()->getIntegerForKey("Slot3_StarLeft"), 12) << "the stars of the cleared upgrades come back";
     SaveSlot::start(1);
     EXPECT_FALSE(SaveSlot::initUpgradesOnce());
     EXPECT_EQ(store()->getIntegerForKey("Slot1_2_1_Upgraded", 0), 1);

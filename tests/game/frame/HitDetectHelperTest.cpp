@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/HitDetectHelper.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ engine::Texture2D* quarterTexture() {
 enum class Mode { NoRenderer, Offscreen, Window };
 
 // Runs each test without a renderer, with the offscreen one and with a (hidden) window's.
-class HitDetectHelperTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Mode> {
+class HitDetectHelperTest : public testing_support::GameTest, public ::testing::WithParamInterface<Mode> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         std::string error;
         if (GetParam() == Mode::Offscreen) {
             renderer = engine::SdlRenderer::createOffscreen(1138, 640, &error);
@@ -59,7 +59,7 @@ protected:
         runScene(scene);
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         Director::getInstance()->setRenderer(nullptr);
         renderer.reset();
         if (window) SDL_DestroyWindow(window);

@@ -8,7 +8,7 @@
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "frame/MyAnimation.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
@@ -16,17 +16,17 @@ using engine::Animation;
 using engine::AnimationCache;
 using engine::SpriteFrameCache;
 
-class MyAnimationTest : public testing_support::EngineTest {
+class MyAnimationTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         AnimationCache::getInstance()->removeAllAnimations();
     }
     void TearDown() override {
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         AnimationCache::getInstance()->removeAllAnimations();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     void addFrames(const std::vector<std::string>& names) {
         for (const auto& name : names) {

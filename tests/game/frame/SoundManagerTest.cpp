@@ -1,41 +1,50 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/LoadingScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/store/UserDefault.h"
 #include "frame/AudioManager.h"
 #include "frame/SoundManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
+#include "tools/assetgen/Manifest.h"
 
 namespace {
 
 using engine::RecordingAudioEngine;
 
-class SoundTest : public testing_support::EngineTest {
+// The sound files named by the string literals of the game's code ("sound/..."); a name without an
+// extension is the secondary player's, which adds ".mp3".
+std::set<std::string> soundFilesNamedIn(const std::string& folder) {
+    std::set<std::string> files;
+    const std::regex literal("\"(sound/[^\"]+)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+            const std::string file = (*it)[1];
+            files.insert(file.find('.') == std::string::npos ? file + ".mp3" : file);
+        }
+    }
+    return files;
+}
+
+class SoundTest : public testing_support::GameTest {
 protected:
     void setSwitch(const char* key, int value) { engine::UserDefault::getInstance()->setIntegerForKey(key, value); }
 };
-
-TEST_F(SoundTest, EveryEffectPlayerPlaysItsOwnFileOnce) {
-    std::vector<std::string> expected;
-    for (const auto& entry : SoundManager::kCatalogue) {
-        if (entry.music) continue;
-        entry.play();
-        expected.push_back(entry.file);
-    }
-    EXPECT_EQ(expected.size(), 70u);
-    EXPECT_EQ(audio->effectFiles(), expected);
-    for (const auto& play : audio->effects) {
-        EXPECT_FALSE(play.loop);
-        EXPECT_FLOAT_EQ(play.pitch, 1.0f);
-        EXPECT_FLOAT_EQ(play.pan, 0.0f);
-        EXPECT_FLOAT_EQ(play.gain, 1.0f);
-    }
-}
 
 TEST_F(SoundTest, EffectsPlayOnlyWhenTheSwitchIsOne) {
     struct Case {
@@ -119,18 +128,33 @@ TEST_F(SoundTest, AudioManagerMusicRestartsFromTheTopOnResume) {
     player->setMusicVolume(1.0f);
 }
 
-TEST_F(SoundTest, EveryCataloguedSoundIsInTheAssets) {
-    auto* files = engine::FileUtils::getInstance();
-    const std::string savedRoot = files->getAssetRoot();
-    files->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
-    if (files->fullPathForFilename("sound/Sound_Bomb1.wav").empty()) {
-        files->setAssetRoot(savedRoot);
-        GTEST_SKIP() << "no generated assets";
+// Every sound file the game's code names is made by the asset tool, and the loading scene preloads it,
+// save the two it leaves to be loaded when first played: the jungle battle's music and the ship's crash.
+TEST_F(SoundTest, EverySoundTheGameCanPlayIsInTheManifestAndPreloaded) {
+    assetgen::Manifest manifest;
+    std::string error;
+    ASSERT_TRUE(manifest.load(std::string(OSTRAKAL_SOURCE_DIR) + "/assets/manifest/manifest.txt", &error)) << error;
+    std::map<std::string, bool> made; // file -> music
+    for (const assetgen::SoundEntry& sound : manifest.sounds())
+        made[sound.path] = sound.look.get("kind") == "music";
+
+    LoadingScene::preloadSounds();
+    const std::set<std::string> preloaded(audio->preloadedEffects.begin(), audio->preloadedEffects.end());
+    const std::set<std::string> preloadedMusic(audio->preloadedMusic.begin(), audio->preloadedMusic.end());
+    const std::set<std::string> loadedWhenPlayed = {"sound/savage_music_jungle_battle.wav",
+                                                    "sound/ship_path_break.wav"};
+
+    const std::set<std::string> named = soundFilesNamedIn(std::string(OSTRAKAL_SOURCE_DIR) + "/Classes");
+    ASSERT_GT(named.size(), 70u);
+    for (const std::string& file : named) {
+        const auto entry = made.find(file);
+        ASSERT_NE(entry, made.end()) << file << " is named in the code but the asset tool makes no such sound";
+        // The secondary player's click streams from its file; everything else is preloaded.
+        if (file == std::string(AudioManager::kClickSound) + ".mp3" || loadedWhenPlayed.count(file)) continue;
+        EXPECT_EQ((entry->second ? preloadedMusic : preloaded).count(file), 1u) << file << " is not preloaded";
     }
-    for (const auto& entry : SoundManager::kCatalogue)
-        EXPECT_FALSE(files->fullPathForFilename(entry.file).empty()) << entry.file;
-    EXPECT_FALSE(files->fullPathForFilename(std::string(AudioManager::kClickSound) + ".mp3").empty());
-    files->setAssetRoot(savedRoot);
+    for (const std::string& file : preloaded)
+        EXPECT_TRUE(made.count(file)) << file << " is preloaded but the asset tool makes no such sound";
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/TransitionGame.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ engine::Scene* countingScene(int* touches) {
     return scene;
 }
 
-class TransitionGameTest : public testing_support::EngineTest {
+class TransitionGameTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto* view = engine::RenderView::createWithRect("test", engine::Rect(0, 0, 1138, 640));
         view->setFrameSize(1138, 640);
         view->setDesignResolutionSize(1200, 640, engine::ResolutionPolicy::ShowAll);
@@ -46,7 +46,7 @@ protected:
         inScene = countingScene(&inTouches);
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         Director::getInstance()->setRenderView(nullptr);
     }
     // Starts the transition; time 0 is the frame after the one it entered in, when its actions first step.

@@ -1,6 +1,7 @@
 // The level briefing: its texts from the description file (every element checked before it is read), the
 // mode buttons and badges by the level's stored result, switching modes, starting the battle in the chosen
 // mode with the map scene gone from the stack, and back.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "frame/GameManager.h"
+#include "frontend/AuthoredText.h"
 #include "frontend/ChooseDifficulty.h"
 #include "hud/PlayerStateMenu.h"
 #include "tests/game/frontend/FrontEndFixture.h"
@@ -88,6 +90,28 @@ TEST_F(ChooseDifficultyTest, DescriptionEntriesAreTakenOnlyWhenWellFormedAndAtTh
         std::remove(path.c_str());
     }
     EXPECT_FALSE(ChooseDifficulty::readDescription("no_such_level_description.xml").found);
+}
+
+// A runaway text (a megabyte word, twenty thousand lines) is cut to what a briefing label is made for, and
+// the cut is logged with the file and key; the other texts are read whole.
+TEST_F(ChooseDifficultyTest, RunawayTextsAreCutToTheirBoundsAndLogged) {
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    for (const std::string& runaway : {std::string(1 << 20, 'W'), lines}) {
+        std::string body = entry("<integer>0</integer>", "Top");
+        body.replace(body.find("Top black 1"), 11, runaway);
+        const std::string path = writeFile("briefing_runaway.xml", "<array>" + body + "</array>");
+        const ChooseDifficulty::Description d = ChooseDifficulty::readDescription(path);
+        ASSERT_TRUE(d.found);
+        EXPECT_LE(d.black[0].size(), AuthoredText::kMaxBytes);
+        EXPECT_LE(static_cast<size_t>(std::count(d.black[0].begin(), d.black[0].end(), '\n')) + 1,
+                  AuthoredText::kMaxLines);
+        EXPECT_EQ(runaway.compare(0, d.black[0].size(), d.black[0]), 0);
+        EXPECT_EQ(d.black[1], "Top black 2");
+        EXPECT_TRUE(logContains("briefing_runaway.xml: element 0: the text \"blackStr1\""));
+        std::remove(path.c_str());
+    }
 }
 
 TEST_F(ChooseDifficultyTest, ModesAndBadgesFollowTheLevelsResult) {
@@ -209,6 +233,51 @@ TEST_F(ChooseDifficultyTest, ALevelWithoutDescriptionStillOffersItsBattle) {
     EXPECT_EQ(briefing->getGemRewardLabel()->getString(), "");
     tapNode(findByName("startItem"));
     EXPECT_NE(dynamic_cast<engine::TransitionScene*>(running()), nullptr);
+}
+
+// The box round a node's content on the screen.
+engine::Rect screenBox(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
+        const Vec2 p = node->convertToWorldSpace(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The layout check visits two briefings; the texts of every level and mode fit, on both design widths: the
+// title ends before the back button, and each mode's heading and description stay above the reward and within
+// the screen.
+TEST_F(ChooseDifficultyTest, EveryLevelsTextsFitTheirPlaces) {
+    for (int i = 0; i < 30; ++i) {
+        const float width = i < 15 ? 1200.0f : 960.0f;
+        const int level = i % 15;
+        SCOPED_TRACE("level " + std::to_string(level) + " on a screen " + std::to_string(int(width)) + " wide");
+        engine::RenderView* view = engine::RenderView::createWithRect("test", engine::Rect(0, 0, width, 640));
+        view->setDesignResolutionSize(width, 640, engine::ResolutionPolicy::ShowAll);
+        engine::Director::getInstance()->setRenderView(view);
+        ASSERT_NE(openBriefing(level), nullptr);
+        auto* title = dynamic_cast<engine::Label*>(engine::SceneDump::findByName(briefing, "title"));
+        engine::Node* back = engine::SceneDump::findByName(briefing, "backItem");
+        engine::Label* reward = nullptr;
+        for (engine::Node* child : briefing->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == "Reward : ") reward = label;
+        ASSERT_TRUE(title && back && reward);
+        EXPECT_LT(screenBox(title).getMaxX(), screenBox(back).getMinX());
+        for (int m = 0; m < 3; ++m) {
+            m == 0 ? briefing->starMenuCallback1(nullptr)
+                   : m == 1 ? briefing->starMenuCallback2(nullptr) : briefing->starMenuCallback3(nullptr);
+            const engine::Rect text = screenBox(briefing->getModeTextLabel());
+            EXPECT_GT(text.getMinY(), screenBox(reward).getMaxY()) << "mode " << m;
+            EXPECT_LT(text.getMaxX(), width) << "mode " << m;
+            EXPECT_LT(screenBox(briefing->getModeTitleLabel()).getMaxX(), width) << "mode " << m;
+        }
+        engine::Director::getInstance()->setRenderView(nullptr);
+    }
 }
 
 } // namespace

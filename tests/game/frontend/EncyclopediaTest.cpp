@@ -3,6 +3,7 @@
 // what they can and logging the rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/director/Director.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "frontend/AuthoredText.h"
 #include "frontend/EncyclopaediaTips.h"
 #include "frontend/EncyclopediaEntry.h"
 #include "frontend/EncyclopediaFile.h"
@@ -90,6 +92,21 @@ TEST_F(EncyclopediaTest, TheTipsBookStepsThroughThirtyTipsBetweenItsEnds) {
               "ADJUST THE RALLY POINT OF SOLDIERS TO CREATE BETTER STRATEGIES");
 }
 
+// On its first page a book's back arrow cannot be used and its forward arrow can: the tips book shows them as
+// the enemy pages do.
+TEST_F(EncyclopediaTest, TheTipsArrowsLookLikeTheEnemyPagesArrows) {
+    runEmptyScene();
+    auto* tips = static_cast<EncyclopaediaTips*>(push(EncyclopaediaTips::createScene(), "EncyclopaediaTips"));
+    ASSERT_NE(tips, nullptr);
+    const std::string tipsPrev = tips->getPrevButton()->getShownImage()->getFrameName();
+    const std::string tipsNext = tips->getNextButton()->getShownImage()->getFrameName();
+    auto* book = static_cast<Enemy*>(push(Enemy::createScene(), "Enemy"));
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(tipsPrev, book->getPrevButton()->getShownImage()->getFrameName());
+    EXPECT_EQ(tipsNext, book->getNextButton()->getShownImage()->getFrameName());
+    EXPECT_NE(tipsPrev, tipsNext);
+}
+
 TEST_F(EncyclopediaTest, TheEnemyPagesShowTheShippedFileOverTwoPages) {
     runEmptyScene();
     auto* book = static_cast<Enemy*>(push(Enemy::createScene(), "Enemy"));
@@ -131,6 +148,29 @@ TEST_F(EncyclopediaTest, TheTowerPagesShowTwentyEntriesAndTheCaptions) {
         EXPECT_FALSE(book->getCaptionLabel(r)->getString().empty()) << r;
     EXPECT_EQ(book->getEntry(19)->getThumbName(), "encyclopedia_tower_thumbs_0120.png");
     EXPECT_EQ(book->getEntry(20), nullptr);
+}
+
+// A runaway note (a megabyte word, twenty thousand lines) is cut to what a page's label is made for, and the
+// cut is logged with the file, the element and the key.
+TEST_F(EncyclopediaTest, RunawayTextsAreCutToTheirBoundsAndLogged) {
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    const std::vector<const char*> keys{"EnemyName", "Note"};
+    for (const std::string& runaway : {std::string(1 << 20, 'W'), lines}) {
+        const std::string path =
+            writeFile("encyclopedia_runaway.xml", "<array><dict><key>id</key><integer>0</integer><key>EnemyName</key>"
+                                                  "<string>Zero</string><key>Note</key><string>" +
+                                                      runaway + "</string></dict></array>");
+        const EncyclopediaFile::Contents got = EncyclopediaFile::read(path, 1, 0, keys, {});
+        ASSERT_EQ(got.entries.size(), 1u);
+        const std::string& note = got.entries[0][1];
+        EXPECT_LE(note.size(), AuthoredText::kMaxBytes);
+        EXPECT_LE(static_cast<size_t>(std::count(note.begin(), note.end(), '\n')) + 1, AuthoredText::kMaxLines);
+        EXPECT_EQ(runaway.compare(0, note.size(), note), 0);
+        EXPECT_EQ(got.entries[0][0], "Zero");
+        EXPECT_TRUE(logContains("encyclopedia_runaway.xml: element 0: the text \"Note\""));
+    }
 }
 
 TEST_F(EncyclopediaTest, ShortOrMalformedFilesGiveWhatTheyCanAndLogTheRest) {

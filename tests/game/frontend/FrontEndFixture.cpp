@@ -13,7 +13,7 @@
 namespace frontend_test {
 
 void FrontEndTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     savedRoot_ = engine::FileUtils::getInstance()->getAssetRoot();
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     auto* frames = engine::SpriteFrameCache::getInstance();
@@ -21,15 +21,13 @@ void FrontEndTest::SetUp() {
     for (const char* sheet : LoadingScene::kSheets)
         if (!frames->isSheetLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
     MyAnimation::getInstance()->init_others();
-    GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
 }
 
 void FrontEndTest::TearDown() {
     engine::Director::getInstance()->reset();
-    GameManager::getInstance()->reset();
     engine::FileUtils::getInstance()->setAssetRoot(savedRoot_);
-    EngineTest::TearDown();
+    GameTest::TearDown();
 }
 
 void FrontEndTest::setInt(const std::string& key, int value) {

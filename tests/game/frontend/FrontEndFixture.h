@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 
 namespace engine {
 class Node;
@@ -13,7 +13,7 @@ class Scene;
 
 namespace frontend_test {
 
-class FrontEndTest : public testing_support::EngineTest {
+class FrontEndTest : public testing_support::GameTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -138,13 +138,20 @@ TEST_F(UpgradesTest, StoredValuesAndStarsAreReadSafely) {
     EXPECT_EQ(stored(2, 2), 1) << "shown locked, kept as stored";
 }
 
-TEST_F(UpgradesTest, TheFirstOpeningOnAnInstallationWritesThirtyZeros) {
-    setInt(keys().upgraded(3, 3), 1);
-    open(0, 0);
+// The first opening clears the slot's upgrades and gives back the stars they cost: no star is lost.
+TEST_F(UpgradesTest, TheFirstOpeningOnAnInstallationWritesThirtyZerosAndReturnsTheStars) {
+    const int bought[][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {3, 3}};
+    for (const auto& [row, column] : bought)
+        setInt(keys().upgraded(row, column), 1);
+    open(9, 2);
     for (int row = 0; row < Upgrades::kRows; ++row)
         for (int column = 0; column < Upgrades::kColumns; ++column)
             EXPECT_EQ(stored(row, column), 0);
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("upgrades_icon_sta_isExit", false));
+    EXPECT_EQ(getInt(keys().starLeft()), 9);
+    EXPECT_EQ(tree->getStarsLeft(), 9);
+    EXPECT_EQ(tree->getStarsLeftLabel()->getString(), "9");
+    EXPECT_EQ(tree->getIcon(0, 0)->getIconState(), ICON_AVAILABLE);
     setInt(keys().upgraded(0, 0), 1);
     open(0, 0);
     EXPECT_EQ(stored(0, 0), 1) << "only once";

@@ -14,6 +14,7 @@
 #include "engine/store/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "frame/GameManager.h"
+#include "hud/BattleExits.h"
 #include "hud/GameOption.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -145,6 +146,21 @@ TEST_F(EndPanelsTest, EveryWayOutOfTheBattleReachesTheCampaignMap) {
         EXPECT_EQ(engine::SceneDump::findByClass(next, "GameViewMenu").size(), 1u) << exit;
         EXPECT_FALSE(engine::Director::getInstance()->isPaused()) << exit;
     }
+}
+
+TEST_F(EndPanelsTest, WithoutTheApplicationsMakersTheWaysOutStayInTheBattle) {
+    BattleExits::setBattleMaker(nullptr);
+    BattleExits::setCampaignMapMaker(nullptr);
+    loseTheBattle(0);
+    stepSeconds(0.25f);
+    engine::Scene* battle = engine::Director::getInstance()->getRunningScene();
+    for (int button : {Failure::kRetryTag, Failure::kBackTag}) {
+        press(findFailure(), button);
+        EXPECT_EQ(runningAfterDoors(), battle) << button;
+        EXPECT_TRUE(engine::Director::getInstance()->isPaused()) << "the panel keeps its pause";
+    }
+    EXPECT_TRUE(logContains("could not be built; staying here"));
+    EXPECT_TRUE(logContains("the campaign map could not be built"));
 }
 
 TEST_F(EndPanelsTest, DefeatButtonsWaitForTheBoard) {

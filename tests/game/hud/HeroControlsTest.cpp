@@ -92,8 +92,10 @@ TEST_F(HeroControlsTest, PausedOrWithoutAHeroTheControlsDoNothing) {
     tapNode(hud->getHeroPortrait());
     EXPECT_FALSE(hero->getIsActive());
     engine::Director::getInstance()->resume();
-    // A battle whose level placed no hero: the portrait and the skill find nobody to act on.
-    GameManager::getInstance()->setCreatedHero(nullptr);
+    // A battle whose hero is gone: the portrait and the skill find nobody to act on.
+    hero->removeFromParent();
+    drainPool();
+    ASSERT_EQ(map->getBattleHero(), nullptr);
     tapNode(hud->getHeroPortrait());
     hud->initSkill();
     EXPECT_TRUE(hud->isHeroSkillReady());

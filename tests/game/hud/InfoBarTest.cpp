@@ -14,6 +14,7 @@
 #include "monsters/Boss_Efreeti.h"
 #include "monsters/Efreeti.h"
 #include "monsters/Immortal.h"
+#include "monsters/MonsterList.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
 
@@ -136,7 +137,7 @@ TEST_F(InfoBarTest, BarsOfBossesMinionsAndImmortalsCloseWhenTheBlastAllItemKills
         ASSERT_NE(monster, nullptr);
         SCOPED_TRACE(monster->getName());
         map->addChild(monster);
-        GameManager::getInstance()->monsters.pushBack(monster);
+        map->liveMonsters()->add(monster);
         hud->showInfoBar(MonsterInfoLayer::createMonsterInfoLayer(monster), PlayerStateMenu::kMonsterInfoTag);
         ASSERT_NE(hud->getChildByTag(PlayerStateMenu::kMonsterInfoTag), nullptr);
         step(7);

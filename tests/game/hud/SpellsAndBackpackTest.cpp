@@ -1,6 +1,7 @@
 // The HUD's spells and backpack on a running battle: recharge timings, arming and casting through the
 // touch layer (meteors anywhere, reinforcements only on the road), the six items with their counts in the
 // settings store, throws paid when thrown, and no control at work while the game is paused.
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,9 +18,12 @@
 #include "frame/HitDetectHelper.h"
 #include "frame/MyAnimation.h"
 #include "frame/StarUpgrades.h"
+#include "hud/Backpack.h"
+#include "monsters/MonsterList.h"
 #include "projectiles/FireBall.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/monsters/StandingMonster.h"
+#include "tools/assetgen/Manifest.h"
 
 namespace battle_test {
 namespace {
@@ -48,7 +52,7 @@ protected:
     BaseMonster* addMonster(Vec2 at, float hp = 100) {
         auto* monster = monster_testing::StandingMonster::make(at, hp, 0);
         map->addChild(monster);
-        GameManager::getInstance()->monsters.pushBack(monster);
+        map->liveMonsters()->add(monster);
         return monster;
     }
     void seedItem(int index, int count) {
@@ -67,7 +71,7 @@ protected:
     }
     std::string countLabelOf(int index) {
         auto* label =
-            dynamic_cast<engine::Label*>(hud->getBackpackItem(index)->getChildByTag(PlayerStateMenu::kItemCountTag));
+            dynamic_cast<engine::Label*>(hud->getBackpackItem(index)->getChildByTag(Backpack::kItemCountTag));
         return label ? label->getString() : "?";
     }
     size_t countOnTouchLayer(const char* className) {
@@ -217,7 +221,7 @@ TEST_F(SpellsAndBackpackTest, ArmingOneSpellDisarmsTheOtherAndASecondTapDisarms)
 }
 
 TEST_F(SpellsAndBackpackTest, NoHudControlWorksWhileThePanelPausesTheGame) {
-    seedItem(PlayerStateMenu::kGolds, 3);
+    seedItem(Backpack::kGolds, 3);
     start();
     framesUntilReady(Spell::Paratrooper, 3100);
     hud->addGameOption();
@@ -236,14 +240,14 @@ TEST_F(SpellsAndBackpackTest, NoHudControlWorksWhileThePanelPausesTheGame) {
 }
 
 TEST_F(SpellsAndBackpackTest, BombAircraftClearsEveryMonster15SecondsAfterTheTap) {
-    seedItem(PlayerStateMenu::kNuclearBomb, 2);
+    seedItem(Backpack::kNuclearBomb, 2);
     start();
     BaseMonster* a = addMonster(Vec2(300, 300));
     BaseMonster* b = addMonster(Vec2(700, 500));
     const int goldBefore = GameManager::getInstance()->getGold();
-    useItem(PlayerStateMenu::kNuclearBomb);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kNuclearBomb), 1);
-    EXPECT_EQ(countLabelOf(PlayerStateMenu::kNuclearBomb), "1");
+    useItem(Backpack::kNuclearBomb);
+    EXPECT_EQ(storedItem(Backpack::kNuclearBomb), 1);
+    EXPECT_EQ(countLabelOf(Backpack::kNuclearBomb), "1");
     EXPECT_FALSE(hud->getBackpackPanel()->isVisible());
     stepSeconds(1.4f);
     EXPECT_NE(a->getState(), kStateDead);
@@ -254,18 +258,18 @@ TEST_F(SpellsAndBackpackTest, BombAircraftClearsEveryMonster15SecondsAfterTheTap
 }
 
 TEST_F(SpellsAndBackpackTest, IceRodsFiveSecondsApartKeepTheFrostUntilEightSecondsAfterTheSecond) {
-    seedItem(PlayerStateMenu::kIceRod, 2);
+    seedItem(Backpack::kIceRod, 2);
     start();
     BaseMonster* m = addMonster(Vec2(400, 300));
-    useItem(PlayerStateMenu::kIceRod);
+    useItem(Backpack::kIceRod);
     EXPECT_EQ(m->getState(), kStateHeld);
     EXPECT_TRUE(hud->isFrostShown());
     for (int tag = PlayerStateMenu::kFrostFirstTag; tag <= PlayerStateMenu::kFrostLastTag; ++tag)
         EXPECT_NE(hud->getChildByTag(tag), nullptr);
     stepSeconds(5);
-    useItem(PlayerStateMenu::kIceRod);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kIceRod), 0);
-    EXPECT_EQ(hud->getBackpackItem(PlayerStateMenu::kIceRod)->getFrameName(), "backPack_icons_off_0002.png");
+    useItem(Backpack::kIceRod);
+    EXPECT_EQ(storedItem(Backpack::kIceRod), 0);
+    EXPECT_EQ(hud->getBackpackItem(Backpack::kIceRod)->getFrameName(), "backPack_icons_off_0002.png");
     stepSeconds(7.9f);
     EXPECT_TRUE(hud->isFrostShown());
     stepSeconds(0.2f);
@@ -274,64 +278,103 @@ TEST_F(SpellsAndBackpackTest, IceRodsFiveSecondsApartKeepTheFrostUntilEightSecon
 }
 
 TEST_F(SpellsAndBackpackTest, ThrowsArePaidWhenThrownAndACancelledThrowKeepsTheItem) {
-    seedItem(PlayerStateMenu::kSphereBomb, 1);
-    seedItem(PlayerStateMenu::kIceBomb, 1);
+    seedItem(Backpack::kSphereBomb, 1);
+    seedItem(Backpack::kIceBomb, 1);
     start();
     framesUntilReady(Spell::Stone, 2500);
-    useItem(PlayerStateMenu::kSphereBomb);
+    useItem(Backpack::kSphereBomb);
     EXPECT_TRUE(map->getTouchLayer()->isArmed(TouchMode::SphereBomb));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kSphereBomb), 1) << "armed, not paid";
+    EXPECT_EQ(storedItem(Backpack::kSphereBomb), 1) << "armed, not paid";
     // Another spell cancels the throw: the item is still there.
     tapNode(hud->getStoneButton());
     EXPECT_FALSE(map->getTouchLayer()->isArmed(TouchMode::SphereBomb));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kSphereBomb), 1);
+    EXPECT_EQ(storedItem(Backpack::kSphereBomb), 1);
     tapNode(hud->getStoneButton());
 
     BaseMonster* m = addMonster(Vec2(600, 300), 800);
-    useItem(PlayerStateMenu::kIceBomb);
+    useItem(Backpack::kIceBomb);
     tapMap(Vec2(600, 300));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kIceBomb), 0);
-    EXPECT_EQ(countLabelOf(PlayerStateMenu::kIceBomb), "0");
+    EXPECT_EQ(storedItem(Backpack::kIceBomb), 0);
+    EXPECT_EQ(countLabelOf(Backpack::kIceBomb), "0");
     stepSeconds(2.0f);
     EXPECT_EQ(m->getState(), kStateHeld);
 
-    useItem(PlayerStateMenu::kSphereBomb);
+    useItem(Backpack::kSphereBomb);
     tapMap(Vec2(600, 300));
-    EXPECT_EQ(storedItem(PlayerStateMenu::kSphereBomb), 0);
+    EXPECT_EQ(storedItem(Backpack::kSphereBomb), 0);
     stepSeconds(2.0f);
     EXPECT_FLOAT_EQ(m->getCurrHp(), 300);
 }
 
 TEST_F(SpellsAndBackpackTest, LivesAndGoldItemsWithTheirSounds) {
-    seedItem(PlayerStateMenu::kHeartGlass, 1);
-    seedItem(PlayerStateMenu::kGolds, 1);
+    seedItem(Backpack::kHeartGlass, 1);
+    seedItem(Backpack::kGolds, 1);
     start();
     const int lives = GameManager::getInstance()->getLife();
     const int gold = GameManager::getInstance()->getGold();
-    useItem(PlayerStateMenu::kHeartGlass);
+    useItem(Backpack::kHeartGlass);
     EXPECT_EQ(GameManager::getInstance()->getLife(), lives + 5);
     EXPECT_EQ(audio->playCount("sound/inapp_hearts.wav"), 1);
-    useItem(PlayerStateMenu::kGolds);
+    useItem(Backpack::kGolds);
     EXPECT_EQ(GameManager::getInstance()->getGold(), gold + 500);
     EXPECT_EQ(audio->playCount("sound/inapp_cash.wav"), 1);
     step();
     EXPECT_EQ(hud->getGoldLabel()->getString(), std::to_string(gold + 500));
 }
 
-TEST_F(SpellsAndBackpackTest, AnEmptyOrDamagedCountUsesNothingAndNeverGoesBelowZero) {
-    seedItem(PlayerStateMenu::kGolds, 0);
-    seedItem(PlayerStateMenu::kHeartGlass, -4);
+// The item a backpack picture shows, as the art manifest names it ("" when the frame names none).
+std::string itemPictured(const assetgen::Manifest& manifest, const std::string& frame) {
+    for (const auto& sheet : manifest.sheets())
+        for (const auto& group : sheet.groups)
+            for (const auto& name : group.names())
+                if (name == frame) return group.look.get("item");
+    return "";
+}
+
+// Each of the six icons, tapped, does what its picture shows; the six pictures show the six items.
+TEST_F(SpellsAndBackpackTest, EachItemDoesWhatItsPictureShows) {
+    assetgen::Manifest manifest;
+    std::string error;
+    ASSERT_TRUE(manifest.load(std::string(OSTRAKAL_SOURCE_DIR) + "/assets/manifest/manifest.txt", &error)) << error;
+    for (int index = 0; index < Backpack::kItemCount; ++index)
+        seedItem(index, 1);
     start();
-    EXPECT_EQ(countLabelOf(PlayerStateMenu::kHeartGlass), "0");
-    EXPECT_EQ(hud->getBackpackItem(PlayerStateMenu::kGolds)->getFrameName(), "backPack_icons_off_0006.png");
+    GameManager* gm = GameManager::getInstance();
+    TouchLayer* layer = map->getTouchLayer();
+    std::set<std::string> seen;
+    for (int index = 0; index < Backpack::kItemCount; ++index) {
+        const std::string picture = itemPictured(manifest, hud->getBackpackItem(index)->getFrameName());
+        SCOPED_TRACE("icon " + std::to_string(index) + " shows \"" + picture + "\"");
+        seen.insert(picture);
+        BaseMonster* monster = addMonster(Vec2(300 + 60 * index, 300));
+        const int lives = gm->getLife(), gold = gm->getGold();
+        useItem(index);
+        EXPECT_EQ(gm->getLife() - lives, picture == "HEART GLASS" ? 5 : 0);
+        EXPECT_EQ(gm->getGold() - gold, picture == "GOLDS" ? 500 : 0);
+        EXPECT_EQ(monster->getState() == kStateHeld, picture == "ICE ROD");
+        EXPECT_EQ(layer->isArmed(TouchMode::SphereBomb), picture == "SPHERE BOMB");
+        EXPECT_EQ(layer->isArmed(TouchMode::IceBomb), picture == "ICE BOMB");
+        layer->removeAllListener();
+        stepSeconds(1.6f); // the bomb falls 1.5 s after the tap
+        EXPECT_EQ(monster->getState() == kStateDead, picture == "NUCLEAR BOMB");
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"NUCLEAR BOMB", "ICE ROD", "SPHERE BOMB", "ICE BOMB", "HEART GLASS", "GOLDS"}));
+}
+
+TEST_F(SpellsAndBackpackTest, AnEmptyOrDamagedCountUsesNothingAndNeverGoesBelowZero) {
+    seedItem(Backpack::kGolds, 0);
+    seedItem(Backpack::kHeartGlass, -4);
+    start();
+    EXPECT_EQ(countLabelOf(Backpack::kHeartGlass), "0");
+    EXPECT_EQ(hud->getBackpackItem(Backpack::kGolds)->getFrameName(), "backPack_icons_off_0006.png");
     const int gold = GameManager::getInstance()->getGold();
     const int lives = GameManager::getInstance()->getLife();
-    useItem(PlayerStateMenu::kGolds);
-    useItem(PlayerStateMenu::kHeartGlass);
+    useItem(Backpack::kGolds);
+    useItem(Backpack::kHeartGlass);
     EXPECT_EQ(GameManager::getInstance()->getGold(), gold);
     EXPECT_EQ(GameManager::getInstance()->getLife(), lives);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kGolds), 0);
-    EXPECT_EQ(storedItem(PlayerStateMenu::kHeartGlass), 0);
+    EXPECT_EQ(storedItem(Backpack::kGolds), 0);
+    EXPECT_EQ(storedItem(Backpack::kHeartGlass), 0);
     EXPECT_FALSE(hud->getBackpackPanel()->isVisible());
 }
 

@@ -12,61 +12,40 @@
 #include "monsters/BaseMonster.h"
 #include "monsters/Executioner.h"
 #include "monsters/MonsterFactory.h"
-#include "monsters/MonsterHost.h"
+#include "monsters/MonsterList.h"
 #include "monsters/Raider.h"
 #include "monsters/Thug.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/monsters/FakeMonsterHost.h"
+#include "tests/game/support/GameTest.h"
 
 using engine::Vec2;
 
 namespace {
 
-// Stands in for the battle map: holds the monsters and records the taps they report.
-class TestMap : public engine::Node, public MonsterHost {
-public:
-    static TestMap* create() {
-        auto* map = new TestMap();
-        map->init();
-        map->autorelease();
-        return map;
-    }
-    void showMonsterInfo(BaseMonster* monster) override { shown.push_back(monster); }
-    std::vector<BaseMonster*> shown;
-};
+using monster_testing::FakeMonsterHost;
 
-class BaseMonsterTest : public testing_support::EngineTest {
+class BaseMonsterTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto* frames = engine::SpriteFrameCache::getInstance();
         frames->addSpriteFramesWithFile("enemies_desert_3-hd.plist");
         frames->addSpriteFramesWithFile("enemies_desert-hd.plist");
         frames->addSpriteFramesWithFile("common_spritesheet_16_a_2-hd.plist");
-        game()->reset();
         game()->setFunds(game()->getGold(), 20);
         engine::Scene* scene = runEmptyScene();
-        map = TestMap::create();
+        map = FakeMonsterHost::create();
         scene->addChild(map);
-    }
-    void TearDown() override {
-        game()->reset();
-        EngineTest::TearDown();
     }
 
     static GameManager* game() { return GameManager::getInstance(); }
 
     // Puts a new monster on the map and the live list, as the spawner does.
-    template <class T> T* spawn(const MonsterPath& path) {
-        T* monster = T::createMonster(path);
-        if (!monster) return nullptr;
-        map->addChild(monster);
-        game()->monsters.pushBack(monster);
-        return monster;
-    }
-    static bool listed(BaseMonster* m) { return game()->monsters.contains(m); }
+    template <class T> T* spawn(const MonsterPath& path) { return map->add(T::createMonster(path)); }
+    bool listed(BaseMonster* m) const { return map->listed(m); }
     static float x(BaseMonster* m) { return m->body->getPositionX(); }
 
-    TestMap* map = nullptr;
+    FakeMonsterHost* map = nullptr;
 };
 
 const MonsterPath kLongRoad{{0, 100}, {1000, 100}};
@@ -133,7 +112,7 @@ TEST_F(BaseMonsterTest, CodesWithoutAnOrdinaryKindAndUnwalkablePathsMakeNothing)
     }
     // Nothing was lost or listed on the way.
     EXPECT_EQ(game()->getLife(), 20);
-    EXPECT_EQ(game()->monsters.size(), 0u);
+    EXPECT_EQ(map->liveMonsters()->size(), 0u);
 }
 
 TEST_F(BaseMonsterTest, LegDirectionFollowsTheLegAngle) {

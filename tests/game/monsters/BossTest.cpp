@@ -63,7 +63,7 @@ TEST_F(BossTest, GenieClapsThreeTimesCallingAGenieOnEverySidePath) {
     STEP_UNTIL(!boss->isSkillRunning(), 10);
     EXPECT_EQ(boss->body->getPosition(), at);
     EXPECT_EQ(count<Efreeti>(), 4);
-    for (BaseMonster* m : game()->monsters) {
+    for (BaseMonster* m : live()->members()) {
         if (!dynamic_cast<Efreeti*>(m)) continue;
         // Placed on its start point, ten ahead of the boss, and walking from there.
         EXPECT_EQ(m->getPointIndex(), index + Efreeti::kStartOffset + 1);
@@ -130,7 +130,7 @@ TEST_F(BossTest, ApeJumpsStompsFourTimesAndLandsFurtherOn) {
     }
     EXPECT_FALSE(ape->isSkillRunning());
     EXPECT_EQ(count<CanibalOffspring>(), 16);
-    for (BaseMonster* m : game()->monsters)
+    for (BaseMonster* m : live()->members())
         if (dynamic_cast<CanibalOffspring*>(m)) {
             EXPECT_GE(m->getPointIndex(), before + 60);
         }
@@ -169,7 +169,7 @@ TEST_F(BossTest, IndicesOutsideShortPathsAreClampedAndShortSidePathsGetNoMinion)
     EXPECT_TRUE(logContains("no minion on road 0 path 1"));
 
     // A new genie (index 1) starts its genies at 11: inside a path of 40 points, not on one of 12.
-    game()->monsters.clear();
+    live()->clear();
     Boss_Efreeti* genie = add(Boss_Efreeti::createMonster(table[0][0], table));
     genie->setPaths({{table[0][0], line(300, 40), line(340, 12)}});
     EXPECT_EQ(genie->addSons(&Efreeti::make, Efreeti::kStartOffset), 1);
@@ -181,12 +181,12 @@ TEST_F(BossTest, EveryBossAndMinionDeathIsAtZeroHitPoints) {
     Boss_Canibal* ape = add(Boss_Canibal::createMonster(table[1][0], table));
     genie->addSons(&Efreeti::make, Efreeti::kStartOffset);
     ape->addSons(&CanibalOffspring::make, 0);
-    ASSERT_EQ(game()->monsters.size(), 10u);
+    ASSERT_EQ(live()->size(), 10u);
     std::vector<engine::RefPtr<BaseMonster>> all;
-    for (BaseMonster* m : game()->monsters)
+    for (BaseMonster* m : live()->members())
         all.emplace_back(m);
     blastAll();
-    EXPECT_TRUE(game()->monsters.empty());
+    EXPECT_TRUE(live()->empty());
     for (const auto& m : all) {
         SCOPED_TRACE(m->getName());
         EXPECT_EQ(m->getCurrHp(), 0);

@@ -1,21 +1,21 @@
 #pragma once
-// A stand-in battle map for monster tests: monsters on an empty scene, the live list and the gold of the
-// game state, the sheets of the desert, jungle and boss monsters and their animations registered.
+// A stand-in battle map for monster tests: monsters and their live list on a fake host in an empty scene, the
+// gold of the game state, the sheets of the desert, jungle and boss monsters and their animations registered.
 #include <gtest/gtest.h>
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/base/RefVector.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
 #include "monsters/BaseMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "monsters/MonsterList.h"
+#include "tests/game/monsters/FakeMonsterHost.h"
+#include "tests/game/support/GameTest.h"
 
-class MonsterMapTest : public testing_support::EngineTest {
+class MonsterMapTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto* frames = engine::SpriteFrameCache::getInstance();
         for (const char* sheet :
              {"enemies_desert_3-hd.plist", "enemies_desert-hd.plist", "common_spritesheet_16_a_2-hd.plist",
@@ -26,30 +26,20 @@ protected:
         animations->init_desert();
         animations->init_BossEfreeti();
         animations->init_BossCanibal();
-        game()->reset();
         game()->setFunds(0, 20);
         engine::Scene* scene = runEmptyScene();
-        map = engine::Node::create();
+        map = monster_testing::FakeMonsterHost::create();
         scene->addChild(map);
-    }
-    void TearDown() override {
-        game()->reset();
-        EngineTest::TearDown();
     }
 
     static GameManager* game() { return GameManager::getInstance(); }
-    static bool listed(BaseMonster* m) { return game()->monsters.contains(m); }
+    MonsterList* live() const { return map->liveMonsters(); }
+    bool listed(BaseMonster* m) const { return map->listed(m); }
     // Puts a monster on the map and the live list, as the spawner does.
-    template <class M> M* add(M* monster) {
-        if (!monster) return nullptr;
-        map->addChild(monster);
-        game()->monsters.pushBack(monster);
-        return monster;
-    }
+    template <class M> M* add(M* monster) { return map->add(monster); }
     // The item that blasts every live monster: a copy of the list, each one blasted.
-    static void blastAll() {
-        const engine::RefVector<BaseMonster> monsters = game()->monsters;
-        for (BaseMonster* monster : monsters)
+    void blastAll() const {
+        for (BaseMonster* monster : live()->snapshot())
             monster->explosion();
     }
     // A straight path of `points` points `spacing` apart along y.
@@ -60,5 +50,5 @@ protected:
         return path;
     }
 
-    engine::Node* map = nullptr;
+    monster_testing::FakeMonsterHost* map = nullptr;
 };

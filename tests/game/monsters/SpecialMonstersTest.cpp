@@ -29,8 +29,8 @@ protected:
         return a ? a->getDuration() : 0;
     }
     // The raised Fallen of the live list, if any.
-    static Fallen* raised() {
-        for (BaseMonster* m : game()->monsters)
+    Fallen* raised() const {
+        for (BaseMonster* m : live()->members())
             if (auto* f = dynamic_cast<Fallen*>(m)) return f;
         return nullptr;
     }
@@ -142,7 +142,7 @@ TEST_F(SpecialMonstersTest, ImmortalRaisesOneFallenWhereItFell) {
     EXPECT_FALSE(fallen->getAttackBySoldier());
 
     immortal->death();
-    EXPECT_EQ(game()->monsters.size(), 1u);
+    EXPECT_EQ(live()->size(), 1u);
     EXPECT_EQ(game()->getGold(), 100);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SpecialMonstersTest, RaisedFallenIsUntouchableUntilItsBirthEnds) {
     };
     for (const Case& c : {Case{"plain birth", -1}, Case{"frozen during birth", 0.2f}}) {
         SCOPED_TRACE(c.name);
-        game()->monsters.clear();
+        live()->clear();
         Fallen* fallen = add(Fallen::createMonster(kRoad, Vec2(150, 100), 1));
         ASSERT_NE(fallen, nullptr);
         EXPECT_EQ(fallen->getCurrHp(), 100);

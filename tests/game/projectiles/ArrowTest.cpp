@@ -31,6 +31,7 @@ protected:
         engine::RefPtr<T> kept(shot);
         shot->setMaxForce(damage);
         shot->setRotation(90);
+        shot->setTargets(live());
         spot->addChild(shot);
         shot->setBulletAction(engine::Spawn::create(engine::MoveTo::create(0.1f, to)));
         shot->shoot();
@@ -64,7 +65,7 @@ TEST_F(ArrowTest, DamageLessArmourWithTheArchersUpgrades) {
                                                              c.focusedAim ? 1 : 0);
         engine::UserDefault::getInstance()->setIntegerForKey(GameManager::getInstance()->keys().upgraded(3, 0),
                                                              c.accuracy ? 1 : 0);
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         BaseMonster* m = addMonster(kSpotAt + Vec2(100, 0), 100, c.armour);
         if (c.axe)
             fire(TotemAxe::create(), c.damage, onto(m));
@@ -91,7 +92,7 @@ TEST_F(ArrowTest, AHitToZeroKillsOnceAndLeavesTheLiveList) {
     EXPECT_FLOAT_EQ(m->getCurrHp(), 0);
     EXPECT_FLOAT_EQ(m->getHpBar()->getPercentage(), 0);
     EXPECT_EQ(m->getState(), kStateDead);
-    EXPECT_EQ(GameManager::getInstance()->monsters.size(), 0u);
+    EXPECT_EQ(live()->size(), 0u);
     EXPECT_EQ(GameManager::getInstance()->getGold(), goldBefore + m->getMoney());
 
     // A second arrow at the same place finds nobody and lies there as a decal.

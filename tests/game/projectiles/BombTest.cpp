@@ -92,13 +92,13 @@ TEST_F(BombTest, KillsExplodeTheMonster) {
     EXPECT_FLOAT_EQ(m->getCurrHp(), 0);
     EXPECT_EQ(m->getState(), kStateDead);
     EXPECT_EQ(GameManager::getInstance()->getGold(), gold + m->getMoney());
-    EXPECT_TRUE(GameManager::getInstance()->monsters.empty());
+    EXPECT_TRUE(live()->empty());
 }
 
 TEST_F(BombTest, AlchemicalPowderIgnoresTheArmourOnAOneInThreeRoll) {
     buyUpgrade(1, 3);
     for (int roll : {0, 1, 2}) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         BaseMonster* m = addMonster(kSpotAt + kLanding, 100, 20);
         ASSERT_TRUE(nextRollIs(2, roll));
         drop(1, kLanding);
@@ -120,14 +120,14 @@ TEST_F(BombTest, ShockAndAweStunsALivingMonsterBeforeTheDamage) {
     stepSeconds(1.0f);
     EXPECT_NE(stunned->getState(), kStateHeld) << "and free again after its marker's last play";
 
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     BaseMonster* other = addMonster(kSpotAt + kLanding, 100, 0);
     ASSERT_TRUE(nextRollIs(5, 3));
     drop(1, kLanding);
     EXPECT_NE(other->getState(), kStateHeld);
 
     // A monster at 0 within the blast is not rolled for: no stun, and the blast finishes it.
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     BaseMonster* spent = addMonster(kSpotAt + kLanding, 100, 0);
     spent->setCurrHp(0);
     const size_t rolls = rollsLogged();

@@ -36,7 +36,7 @@ TEST_F(MageBoltTest, MagicResistanceTakesItsShareOffTheRaisedDamage) {
         {30, 50, false, 15.0f}, {30, 100, true, 0.0f}, {60, 10, true, 65.7f},
     };
     for (const Case& c : cases) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         if (c.eldritch)
             buyUpgrade(2, 2);
         else
@@ -52,7 +52,7 @@ TEST_F(MageBoltTest, MagicResistanceTakesItsShareOffTheRaisedDamage) {
 TEST_F(MageBoltTest, SpellPenetrationRollsOncePerHitAndOnOneIgnoresTheResistance) {
     buyUpgrade(1, 2);
     for (int roll : {0, 1, 2}) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         BaseMonster* m = addMonster(kSpotAt + Vec2(80, 40), 100);
         m->setMagicRes(10);
         ASSERT_TRUE(nextRollIs(2, roll));
@@ -89,7 +89,7 @@ TEST_F(MageBoltTest, AHitToZeroKillsOnce) {
     fire(15, onto(m));
     EXPECT_FLOAT_EQ(m->getCurrHp(), 0);
     EXPECT_EQ(m->getState(), kStateDead);
-    EXPECT_EQ(GameManager::getInstance()->monsters.size(), 0u);
+    EXPECT_EQ(live()->size(), 0u);
     EXPECT_EQ(GameManager::getInstance()->getGold(), gold + m->getMoney());
 
     // Left at 0.1 the monster lives on, its bar near 0 %.

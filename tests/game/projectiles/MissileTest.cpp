@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/ProgressTimer.h"
 #include "frame/GameManager.h"
 #include "projectiles/Missile.h"
@@ -19,6 +20,7 @@ protected:
     // A missile on the spot fired from `start` at `target`.
     engine::RefPtr<Missile> fire(BaseMonster* target, Vec2 start = Vec2(0, 40)) {
         engine::RefPtr<Missile> missile(Missile::create());
+        missile->setTargets(live());
         spot->addChild(missile.get());
         missile->setPosition(start);
         fired = missile->shoot(target, start);
@@ -40,11 +42,13 @@ TEST_F(MissileTest, ANearlyDeadTargetIsPassedOverForTheFirstHealthierOne) {
     hidden->setAttackByTower(false);
     showLife(atTwenty, 20);
     showLife(weak, 19.9f);
-    EXPECT_EQ(Missile::chooseTarget(weak), healthy) << "a candidate at exactly 20 % is not taken";
-    EXPECT_EQ(Missile::chooseTarget(atTwenty), atTwenty) << "a target at exactly 20 % is kept";
+    engine::RefPtr<Missile> missile(Missile::create());
+    missile->setTargets(live());
+    EXPECT_EQ(missile->chooseTarget(weak), healthy) << "a candidate at exactly 20 % is not taken";
+    EXPECT_EQ(missile->chooseTarget(atTwenty), atTwenty) << "a target at exactly 20 % is kept";
     showLife(healthy, 20);
-    EXPECT_EQ(Missile::chooseTarget(weak), weak) << "nobody healthier: the target stays";
-    EXPECT_EQ(Missile::chooseTarget(nullptr), nullptr);
+    EXPECT_EQ(missile->chooseTarget(weak), weak) << "nobody healthier: the target stays";
+    EXPECT_EQ(missile->chooseTarget(nullptr), nullptr);
 }
 
 TEST_F(MissileTest, TheTargetLosesAHundredLessArmourWhereverItWalked) {
@@ -64,7 +68,7 @@ TEST_F(MissileTest, TheTargetLosesAHundredLessArmourWhereverItWalked) {
     EXPECT_EQ(missile->getParent(), nullptr);
 
     BaseMonster* weak = addMonster(kSpotAt + Vec2(200, 100), 50, 0);
-    GameManager::getInstance()->monsters.eraseObject(m);
+    live()->remove(m);
     fire(weak);
     stepSeconds(1.05f);
     EXPECT_EQ(weak->getState(), kStateDead) << "a kill explodes the monster";

@@ -29,9 +29,11 @@ protected:
         MyAnimation::getInstance()->init_TotemTower();
         spot = addSpot(1, kSpotAt);
     }
-    // Adds `shot` to the spot, sends it on a straight 0.1 s flight to `to` (spot space) and starts it.
+    // Adds `shot` to the spot, aimed at the live monsters, sends it on a straight 0.1 s flight to `to` (spot
+    // space) and starts it.
     template <typename T> engine::RefPtr<T> launch(T* shot, Vec2 to) {
         engine::RefPtr<T> kept(shot);
+        shot->setTargets(live());
         spot->addChild(shot);
         shot->setBulletAction(engine::Spawn::create(engine::MoveTo::create(kFlight, to)));
         shot->shoot();

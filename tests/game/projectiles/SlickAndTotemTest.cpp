@@ -17,6 +17,7 @@ class SlickAndTotemTest : public ProjectileTest {
 protected:
     template <typename T> engine::RefPtr<T> plant(T* totem, Vec2 where) {
         engine::RefPtr<T> kept(totem);
+        totem->setTargets(live());
         spot->addChild(totem);
         totem->shoot(where);
         return kept;
@@ -33,6 +34,7 @@ TEST_F(SlickAndTotemTest, TheSlickSlowsWhoIsWithinAHundredOnceForThreeSeconds) {
     const float slowedSpeed = slowed->getRunSpeed();
 
     engine::RefPtr<Shit> slick(Shit::create());
+    slick->setTargets(live());
     spot->addChild(slick.get());
     slick->setPosition(drop);
     slick->shoot();
@@ -52,6 +54,7 @@ TEST_F(SlickAndTotemTest, TheSlickSlowsWhoIsWithinAHundredOnceForThreeSeconds) {
 
 TEST_F(SlickAndTotemTest, ASlickOnNobodyStillLiesAndFades) {
     engine::RefPtr<Shit> slick(Shit::create());
+    slick->setTargets(live());
     spot->addChild(slick.get());
     slick->shoot();
     stepSeconds(2.5f);

@@ -28,12 +28,14 @@ protected:
     // A meteor dropped so that it lands on `at` (map coordinates; the map sits at the origin).
     FireBall* dropMeteor(Vec2 at) {
         FireBall* meteor = FireBall::create();
+        meteor->setTargets(live());
         map->addChild(meteor);
         meteor->shoot(at + Vec2(0, FireBall::kFallHeight));
         return meteor;
     }
     template <typename T> T* throwAt(Vec2 at) {
         T* item = T::create();
+        item->setTargets(live());
         map->addChild(item);
         item->shoot(at);
         return item;
@@ -77,7 +79,7 @@ TEST_F(SpellObjectsTest, MeteorDamageFollowsTheStrongestBoughtUpgrade) {
         for (int row = 0; row < 5; ++row)
             engine::UserDefault::getInstance()->setIntegerForKey(
                 GameManager::getInstance()->keys().upgraded(row, star_upgrades::kMeteor), row == c.row ? 1 : 0);
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         BaseMonster* m = addMonster(Vec2(200, 200), 600, 10);
         dropMeteor(Vec2(200, 200));
         stepSeconds(0.55f);

@@ -19,7 +19,7 @@ class ArchMageTowerTest : public SpecialTest {};
 TEST_F(ArchMageTowerTest, TicksWithoutATargetFillTheStoreAndTheNextShotSendsItAllWithAFreshBolt) {
     auto* tower = place(ArchMageTower::create());
     EXPECT_EQ(playCount("sound/archmage_taunt_ready.wav"), 1);
-    EXPECT_EQ(GameManager::getInstance()->mageTowers.size(), 1u);
+    EXPECT_EQ(map->mageTowers.size(), 1u);
     stepSeconds(6.05f);
     EXPECT_EQ(tower->storedCount(), 3);
     EXPECT_EQ(playCount("sound/archmage_precharge.wav"), 3);
@@ -72,6 +72,7 @@ TEST_F(ArchMageTowerTest, TheWhirlwindRisesEverySevenSecondsOnTheLastShotsLiving
 
 TEST_F(ArchMageTowerTest, TheWhirlwindFollowsTheNearestWholeStepAndStrikesWhatItTouches) {
     Twister* twister = Twister::create();
+    twister->setTargets(live());
     spot->addChild(twister);
     BaseMonster* a = addMonster(kSpotAt + Vec2(120.7f, 0), 1000);
     BaseMonster* b = addMonster(kSpotAt + Vec2(0, 120.3f), 1000);
@@ -80,7 +81,7 @@ TEST_F(ArchMageTowerTest, TheWhirlwindFollowsTheNearestWholeStepAndStrikesWhatIt
     BaseMonster* c = addMonster(kSpotAt + Vec2(-119.9f, 0), 1000);
     twister->checkNearestMonster();
     EXPECT_EQ(twister->getNearestMonster(), c);
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     addMonster(kSpotAt + Vec2(500, 0), 1000);
     twister->checkNearestMonster();
     EXPECT_EQ(twister->getNearestMonster(), nullptr) << "500 away is never followed";
@@ -88,7 +89,7 @@ TEST_F(ArchMageTowerTest, TheWhirlwindFollowsTheNearestWholeStepAndStrikesWhatIt
 
     // The whirlwind stands on a monster and strikes it every 0.5 s for 20 less the resistance. Its hit
     // rectangle starts at its map position (the picture is centred there), so the monster stands up and right.
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     twister->setPosition(Vec2(0, 0));
     BaseMonster* under = addMonster(kSpotAt, 1000);
     under->body->setPosition(twister->mapPosition() + Vec2(10, 10));
@@ -107,6 +108,7 @@ TEST_F(ArchMageTowerTest, TheBoltStrikesEvenAMonsterTowersMayNotTarget) {
     BaseMonster* m = addMonster(kSpotAt + Vec2(10, 45), 100);
     m->setAttackByTower(false);
     ArchMageBolt* bolt = ArchMageBolt::create();
+    bolt->setTargets(live());
     spot->addChild(bolt);
     bolt->setPosition(Vec2(0, 40));
     bolt->setMaxForce(80);
@@ -122,7 +124,7 @@ TEST_F(ArchMageTowerTest, TheSaleTakesTheStoredBoltsAndTheListPlace) {
     tower->sellTower();
     step();
     EXPECT_TRUE(shots<ArchMageBolt>().empty());
-    EXPECT_TRUE(GameManager::getInstance()->mageTowers.empty());
+    EXPECT_TRUE(map->mageTowers.empty());
     EXPECT_EQ(map->removedInfo, 1) << "the information bar goes too";
     EXPECT_TRUE(spot->getTerrainImage()->isVisible());
 }

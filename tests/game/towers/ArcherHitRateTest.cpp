@@ -47,12 +47,12 @@ TEST_F(ArcherHitRateTest, ALevelOneArcherHitsAWolfWalkingEachWay) {
             wolf->setMaxHp(kHugeHp);
             wolf->setCurrHp(kHugeHp);
             map->addChild(wolf, 10);
-            GameManager::getInstance()->monsters.pushBack(wolf);
+            live()->add(wolf);
             const int before = playCount("sound/Sound_ArrowRelease2.wav");
             stepSeconds(7.5f); // out of range after 5.6 s, the last arrow lands, the exit is still far
             shots += playCount("sound/Sound_ArrowRelease2.wav") - before;
             hits += static_cast<int>((kHugeHp - wolf->getCurrHp()) / kLevelOneDamage + 0.5f);
-            GameManager::getInstance()->monsters.eraseObject(wolf);
+            live()->remove(wolf);
             wolf->removeFromParent();
             spot->removeFromParent();
             stepSeconds(1.0f);

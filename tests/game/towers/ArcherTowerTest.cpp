@@ -80,7 +80,7 @@ TEST_F(ArcherTowerTest, TargetsTheNearestTargetableMonsterStrictlyInRange) {
         {"the tower's own offset does not count", {Vec2(0, 175)}, -1, 0},
     };
     for (const Case& c : cases) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         std::vector<BaseMonster*> made;
         for (size_t i = 0; i < c.monsters.size(); ++i) {
             BaseMonster* m = addMonster(kSpotAt + c.monsters[i]);
@@ -155,7 +155,7 @@ TEST_F(ArcherTowerTest, TheShooterAimsDownAtTargetsUpToThirtyAboveTheSpot) {
     };
     for (const Case c :
          {Case{30, "tower_archer_lvl2_shooter_0005.png"}, Case{31, "tower_archer_lvl2_shooter_0015.png"}}) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         auto* tower = place(SimpleArrowTowerlvl2::create());
         addMonster(kSpotAt + Vec2(60, c.above), 100000);
         stepSeconds(1.1f);
@@ -191,7 +191,7 @@ TEST_F(ArcherTowerTest, LevelsTwoAndThreeAreReadyAtOnceWithTheirOwnNumbersSoundA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         BaseTower* tower = c.level == 2 ? static_cast<BaseTower*>(SimpleArrowTowerlvl2::create())
                                         : static_cast<BaseTower*>(SimpleArrowTowerlvl3::create());
         ASSERT_NE(tower, nullptr);

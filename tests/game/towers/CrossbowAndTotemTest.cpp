@@ -53,7 +53,7 @@ TEST_F(CrossbowAndTotemTest, TheHeavyHitKillsOrLeavesTheRest) {
         float left;
     };
     for (const Case& c : {Case{80, 0}, Case{150, 50}}) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         auto* tower = place(CossbowHunterTower::create());
         BaseMonster* m = addMonster(kSpotAt + Vec2(-300, 0), 1000, 20); // out of range at first
         stepSeconds(1.05f);
@@ -135,7 +135,7 @@ TEST_F(CrossbowAndTotemTest, ACrowdOfNearerAndNearerCandidatesHoldsTheTotemTower
     EXPECT_TRUE(shots<TotemAxe>().empty());
     EXPECT_TRUE(tower->isTotemReady()) << "no totems either";
 
-    GameManager::getInstance()->monsters.erase(0);
+    live()->remove(live()->members().front());
     tower->checkNearestMonster();
     EXPECT_EQ(tower->getShotCount(), 5);
     stepSeconds(1.0f);

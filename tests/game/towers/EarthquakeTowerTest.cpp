@@ -115,11 +115,12 @@ TEST_F(EarthquakeTowerTest, WithNothingInRangeADrillStrikesTheFirstLivingTargetA
 TEST_F(EarthquakeTowerTest, ADrillNeverStrikesAMonsterThatDiedOrLeftMeanwhile) {
     enum class Fate { Dies, LeavesAtTheExit };
     for (Fate fate : {Fate::Dies, Fate::LeavesAtTheExit}) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         BaseMonster* target = addMonster(Vec2(300, 300), 150);
         BaseMonster* other = addMonster(Vec2(100, 100), 1000);
         target->setMoney(10);
         Drill* drill = Drill::create();
+        drill->setTargets(live());
         map->addChild(drill);
         drill->shoot();
         ASSERT_EQ(drill->getTargetMonster(), target);
@@ -131,7 +132,7 @@ TEST_F(EarthquakeTowerTest, ADrillNeverStrikesAMonsterThatDiedOrLeftMeanwhile) {
             target->takeHit(kill);
         } else {
             // What the exit does to the list: the monster is gone from it with its hit points left.
-            GameManager::getInstance()->monsters.eraseObject(target);
+            live()->remove(target);
         }
         const int goldAfter = GameManager::getInstance()->getGold();
         EXPECT_EQ(goldAfter, gold + (fate == Fate::Dies ? 10 : 0));

@@ -19,7 +19,7 @@
 #include "hud/Failure.h"
 #include "hud/PlayerStateMenu.h"
 #include "hud/Victory.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
 #include "towers/TowerCatalogue.h"
@@ -116,23 +116,17 @@ private:
     std::map<std::string, std::vector<int16_t>> cache;
 };
 
-class LevelZeroBattleTest : public testing_support::EngineTest {
+class LevelZeroBattleTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
         for (const char* sheet :
              {"towers-hd.plist", "ingame_gui-hd.plist", "road.plist", "common_spritesheet_16_na-hd.plist",
               "common_spritesheet_16_a_2-hd.plist", "common_spritesheet_32-hd.plist", "enemies_desert-hd.plist",
               "enemies_desert_3-hd.plist"})
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        GameManager::getInstance()->reset();
         GameManager::getInstance()->setInstance(1);
-    }
-    void TearDown() override {
-        GameManager::getInstance()->clearBattleState();
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
     }
     BaseMap* map() const { return findMapIn(engine::Director::getInstance()->getRunningScene()); }
     static BaseMap* findMapIn(engine::Node* node) {

@@ -1,5 +1,5 @@
 // The mage towers: construction and the 2.5 s first bolt, the bolt's start, turn and damage by level, the
-// mage-tower list, numbers with the star upgrades, and the panels that upgrade, specialise and sell.
+// battle's count of mage towers, numbers with the star upgrades, and the panels that upgrade, specialise and sell.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
         for (int i = 0; i < 60 && bolts().empty(); ++i)
             step();
     }
-    size_t mageTowers() const { return GameManager::getInstance()->mageTowers.size(); }
+    size_t mageTowers() const { return map->mageTowers.size(); }
 };
 
 TEST_F(MageTowerTest, LevelOneIsBuiltInHalfASecondAndFiresFirstAtTwoAndAHalf) {
@@ -82,7 +82,7 @@ TEST_F(MageTowerTest, EachLevelHasItsNumbersSoundAndBolt) {
     buyUpgrade(3, 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         const int sounds = playCount(c.sound);
         BaseMageTower* tower = place(make(c.level));
         EXPECT_FLOAT_EQ(tower->getScope(), c.scopeUpgraded);
@@ -109,7 +109,7 @@ TEST_F(MageTowerTest, TheBoltIsTurnedAlongItsStraightFlight) {
     };
     const Case cases[] = {{{110, 45}, 0}, {{10, 145}, -90}, {{10, -55}, 90}, {{-90, 45}, 180}};
     for (const Case& c : cases) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         addMonster(kSpotAt + c.offset, 100000);
         BaseTower* tower = place(SimpleMageTowerlvl2::create());
         stepSeconds(2.05f);

@@ -66,7 +66,7 @@ TEST_F(MechsTowerTest, NearMonstersDrawBombsFarOnesMissilesAndNothingTurnsTheWal
         {{0, 40}, {0, -300}, 0, Shot::Turn},        // the far one has no hit points left
     };
     for (const Case& c : cases) {
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         Mecha* walker = walkerAt(c.walker);
         BaseMonster* m = addMonster(kSpotAt + c.monster, 1000);
         m->setCurrHp(c.hp);
@@ -97,7 +97,7 @@ TEST_F(MechsTowerTest, ACrowdListedFarthestFirstDrawsASlickThenNoneForTenSeconds
     EXPECT_EQ(shots<Bomb>().size(), 1u);
     EXPECT_TRUE(shots<Shit>().empty());
 
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     for (float d : {150.0f, 100.0f, 50.0f})
         addMonster(at + Vec2(d, 0), 1000);
     stepSeconds(1.5f);

@@ -1,6 +1,6 @@
 // The necromancer tower: its death knight at the post (healed when idle, replaced by the 10 s clock after
 // its fall, moved by the rally point), the bolts that raise skeletons from the monsters they kill and only
-// from those, the skeletons' fight and end, and the mage-tower list that the bolt's bonus counts.
+// from those, the skeletons' fight and end, and the battle's mage towers that the bolt's bonus counts.
 #include <gtest/gtest.h>
 
 #include "engine/base/RefPtr.h"
@@ -24,9 +24,11 @@ using tower_testing::SpecialTest;
 class NecromancerTowerTest : public SpecialTest {
 protected:
     // A bolt of `damage` on the spot, already over `m`.
-    template <typename Bolt> void boltOn(BaseMonster* m, int damage) {
-        Bolt* bolt = Bolt::create();
-        spot->addChild(bolt);
+    // `bolt` on the spot with `damage`, already over `m`, and its strike.
+    void strike(Bullet* bolt, BaseMonster* m, int damage) {
+        ASSERT_NE(bolt, nullptr);
+        bolt->setTargets(live());
+        if (!bolt->getParent()) spot->addChild(bolt);
         bolt->setPosition(m->body->getPosition() - kSpotAt - Vec2(5, 5));
         bolt->setMaxForce(damage);
         bolt->shoot();
@@ -58,7 +60,7 @@ TEST_F(NecromancerTowerTest, TheKnightKeepsItsPostIsHealedWhenIdleAndReplacedOnT
     ASSERT_TRUE(first->isDead());
     EXPECT_EQ(tower->getDeathKnight(), first);
     brute->removeFromParentAndCleanup(true);
-    GameManager::getInstance()->monsters.clear();
+    live()->clear();
     stepSeconds(7.5f); // past 20 s
     ASSERT_NE(tower->getDeathKnight(), first);
     EXPECT_FALSE(tower->getDeathKnight()->isDead());
@@ -78,19 +80,20 @@ TEST_F(NecromancerTowerTest, TheRallyPointMovesThePostAndAFallenKnightsReplaceme
 }
 
 TEST_F(NecromancerTowerTest, OnlyKillsByItsBoltsRaiseSkeletonsWhereTheMonstersFell) {
+    auto* tower = place(NecromancerTower::create());
     BaseMonster* survivor = addMonster(kSpotAt + Vec2(50, 50), 72.1f);
-    boltOn<NecrBolt>(survivor, 80);
+    strike(tower->MageTowerBullet(), survivor, 80);
     EXPECT_NEAR(survivor->getCurrHp(), 0.1f, 1e-3);
     EXPECT_TRUE(skeletons().empty());
 
     BaseMonster* byMage = addMonster(kSpotAt + Vec2(-50, 50), 10);
-    boltOn<MageBolt>(byMage, 80);
+    strike(MageBolt::create(), byMage, 80);
     EXPECT_EQ(byMage->getState(), kStateDead);
     EXPECT_TRUE(skeletons().empty()) << "a plain mage bolt raises nothing";
 
     BaseMonster* victim = addMonster(kSpotAt + Vec2(60, -30), 72);
     const Vec2 fell = victim->body->getPosition();
-    boltOn<NecrBolt>(victim, 80);
+    strike(tower->MageTowerBullet(), victim, 80);
     EXPECT_EQ(victim->getState(), kStateDead);
     ASSERT_EQ(skeletons().size(), 1u);
     Skeleton* risen = skeletons()[0];
@@ -124,14 +127,17 @@ TEST_F(NecromancerTowerTest, ASkeletonFightsFromWhereItRoseAndIsGoneOnceItHasDie
 
 TEST_F(NecromancerTowerTest, TheBoltsBonusCountsEachLiveMageLineTowerOnce) {
     buyUpgrade(4, star_upgrades::kMages);
-    auto& mages = GameManager::getInstance()->mageTowers;
+    auto& mages = map->mageTowers;
     // One tower upgraded to the necromancer through every level counts once.
     place(SimpleMageTowerlvl1::create())->updateTower();
     ASSERT_TRUE(dynamic_cast<BaseTower*>(towerOn(spot))->updateTower());
     ASSERT_TRUE(dynamic_cast<BaseTower*>(towerOn(spot))->update1());
-    ASSERT_NE(dynamic_cast<NecromancerTower*>(towerOn(spot)), nullptr);
+    auto* necromancer = dynamic_cast<NecromancerTower*>(towerOn(spot));
+    ASSERT_NE(necromancer, nullptr);
     EXPECT_EQ(mages.size(), 1u);
-    NecrBolt* bolt = NecrBolt::create();
+    // The tower's own bolt counts the battle's mage towers when it strikes.
+    auto* bolt = dynamic_cast<NecrBolt*>(necromancer->MageTowerBullet());
+    ASSERT_NE(bolt, nullptr);
     bolt->setMaxForce(80);
     EXPECT_EQ(bolt->raisedDamage(), 80 + 13) << "alone: no count bonus";
     murn::Terrain* other = addSpot(3, kSpotAt + Vec2(300, 0));

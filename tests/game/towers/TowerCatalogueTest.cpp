@@ -4,22 +4,17 @@
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
 #include "frame/StarUpgrades.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/BaseTower.h"
 #include "towers/TowerCatalogue.h"
 
 namespace {
 
-class TowerCatalogueTest : public testing_support::EngineTest {
+class TowerCatalogueTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GameManager::getInstance()->reset();
+        GameTest::SetUp();
         GameManager::getInstance()->setInstance(1);
-    }
-    void TearDown() override {
-        GameManager::getInstance()->reset();
-        EngineTest::TearDown();
     }
     void buy(int row, int column) {
         engine::UserDefault::getInstance()->setIntegerForKey(GameManager::getInstance()->keys().upgraded(row, column),
@@ -98,8 +93,6 @@ TEST_F(TowerCatalogueTest, KindsOutsideTheCatalogueBuildNothingAndTheMapGatesThe
         EXPECT_FALSE(tower_catalogue::isUnlocked(c.type, c.firstMap - 1)) << c.type;
         EXPECT_TRUE(tower_catalogue::isUnlocked(c.type, c.firstMap)) << c.type;
     }
-    EXPECT_TRUE(tower_catalogue::isMageLine(kNecromancer));
-    EXPECT_FALSE(tower_catalogue::isMageLine(kTemplar));
 }
 
 } // namespace

@@ -26,11 +26,10 @@ constexpr const char* kSheets[] = {"towers-hd.plist",
 }
 
 void TowerTest::SetUp() {
-    EngineTest::SetUp();
+    GameTest::SetUp();
     engine::FileUtils::getInstance()->setAssetRoot(std::string(OSTRAKAL_BINARY_DIR) + "/assets");
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-    GameManager::getInstance()->reset();
     GameManager::getInstance()->setInstance(1);
     GameManager::getInstance()->setFunds(1000, GameManager::getInstance()->getLife());
     engine::Scene* scene = runEmptyScene();
@@ -48,12 +47,6 @@ bool FakeTowerHost::addPanel(engine::Node* panel) {
     return true;
 }
 
-void TowerTest::TearDown() {
-    GameManager::getInstance()->clearBattleState();
-    GameManager::getInstance()->reset();
-    EngineTest::TearDown();
-}
-
 murn::Terrain* TowerTest::addSpot(int tag, engine::Vec2 at) {
     murn::Terrain* spot = murn::Terrain::createTerrain(1);
     spot->setPosition(at);
@@ -63,10 +56,7 @@ murn::Terrain* TowerTest::addSpot(int tag, engine::Vec2 at) {
 }
 
 StandingMonster* TowerTest::addMonster(engine::Vec2 at, float hp, float armour) {
-    StandingMonster* monster = StandingMonster::make(at, hp, armour);
-    map->addChild(monster, 10);
-    GameManager::getInstance()->monsters.pushBack(monster);
-    return monster;
+    return map->add(StandingMonster::make(at, hp, armour), 10);
 }
 
 void TowerTest::openRing(murn::Terrain* spot) {

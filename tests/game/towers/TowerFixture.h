@@ -6,20 +6,25 @@
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefVector.h"
 #include "monsters/BaseMonster.h"
+#include "tests/game/monsters/FakeMonsterHost.h"
 #include "tests/game/monsters/StandingMonster.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/support/GameTest.h"
 #include "towers/BaseTower.h"
 #include "towers/Terrain.h"
 #include "towers/TowerHost.h"
+#include "units/HeroHost.h"
+#include "units/SoldierHost.h"
 
 namespace tower_testing {
 
 using monster_testing::StandingMonster;
 
-// The battle as the spots, towers and panels see it: the panels go on the host itself, above the spots, and
-// the information bars it is asked for are recorded.
-class FakeTowerHost : public engine::Node, public TowerHost {
+// The battle as the spots, towers, panels, soldiers, heroes and monsters on it see it: the panels go on the
+// host itself, above the spots, the information bars it is asked for are recorded, and soldiers standing on
+// it take its points for map points.
+class FakeTowerHost : public monster_testing::FakeMonsterHost, public TowerHost, public SoldierHost, public HeroHost {
 public:
     static constexpr int kPanelZ = 99;
     static FakeTowerHost* create();
@@ -28,18 +33,27 @@ public:
     bool addPanel(engine::Node* panel) override;
     void showTowerInfo(int towerType) override { shownInfo.push_back(towerType); }
     void removeTowerInfo() override { ++removedInfo; }
+    MonsterList* liveMonsters() const override { return FakeMonsterHost::liveMonsters(); }
+    void addMageTower(BaseTower* tower) override { mageTowers.pushBack(tower); }
+    void removeMageTower(BaseTower* tower) override { mageTowers.eraseObject(tower); }
+    int mageTowerCount() const override { return static_cast<int>(mageTowers.size()); }
+    engine::Vec2 soldierPointToMap(engine::Vec2 local) const override { return local; }
+    engine::Vec2 mapPointToSoldier(engine::Vec2 mapPoint) const override { return mapPoint; }
+    void heroSelected() override { ++heroSelections; }
 
     std::vector<int> shownInfo;
     int removedInfo = 0;
+    int heroSelections = 0;
+    engine::RefVector<BaseTower> mageTowers;
 };
 
-class TowerTest : public testing_support::EngineTest {
+class TowerTest : public testing_support::GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A style-1 spot on the map with `tag`, at `at` in map coordinates.
     murn::Terrain* addSpot(int tag, engine::Vec2 at);
+    MonsterList* live() const { return map->liveMonsters(); }
     // A monster standing at `at`, on the map and in the live list.
     StandingMonster* addMonster(engine::Vec2 at, float hp = 100, float armour = 0);
     // Taps the map point `at` (the map sits at the scene's origin).
@@ -48,7 +62,7 @@ protected:
     template <typename T> T* placeOn(murn::Terrain* spot, T* tower) {
         tower->setMyTerrain(spot);
         tower->setTag(spot->getTag());
-        tower->setPosition(engine::Vec2(0, BaseTower::kOffsetOnSpot));
+        tower->setPosition(engine::Vec2(0, tower->heightOnSpot()));
         spot->addChild(tower);
         spot->getTerrainImage()->setVisible(false);
         return tower;

@@ -53,7 +53,7 @@ TEST_F(TowerSaleTest, EachKindRefundsHalfItsInvestment) {
         EXPECT_TRUE(spot->getTerrainImage()->isVisible());
         stepSeconds(0.5f);
     }
-    EXPECT_TRUE(game->mageTowers.empty());
+    EXPECT_EQ(map->mageTowerCount(), 0);
 }
 
 TEST_F(TowerSaleTest, TheArtilleryChainChargesItsPrices) {
@@ -112,7 +112,7 @@ TEST_F(TowerSaleTest, TheSpecialisationPanelsBuildEachOfTheFourKinds) {
         towerOn(spot)->sellTower();
         stepSeconds(0.5f);
     }
-    EXPECT_TRUE(game->mageTowers.empty());
+    EXPECT_EQ(map->mageTowerCount(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/SceneDump.h"
 #include "frame/GameManager.h"
 #include "tests/game/towers/TowerFixture.h"
 #include "towers/BaseBuildIcon.h"
@@ -13,7 +14,9 @@
 #include "towers/SimpleArrowTowerlvl2.h"
 #include "towers/SimpleArrowTowerlvl3.h"
 #include "towers/SimpleArtilleryTowerlvl3.h"
+#include "towers/SimpleMageTowerlvl2.h"
 #include "towers/Terrain.h"
+#include "towers/TowerCatalogue.h"
 #include "towers/UpdatePanleLayer.h"
 #include "towers/UpdatePanleLayer2.h"
 
@@ -49,6 +52,42 @@ protected:
 
     murn::Terrain* spot = nullptr;
 };
+
+TEST_F(TowerPanelTest, EveryKindOpensThePanelItsCatalogueRowNames) {
+    struct Case {
+        TowerType type;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {kArcherLvl1, "UpdatePanleLayer"},
+        {kArcherLvl3, "UpdatePanleLayer2"},
+        {kCossbowHunter, "SimplePanleLayer"},
+        {kTotem, "SimplePanleLayer"},
+        {kArtilleryLvl2, "UpdatePanleLayer"},
+        {kArtilleryLvl3, "UpdatePanleLayer2"},
+        {kEarthquake, "SimplePanleLayer"},
+        {kMechs, "SimplePanleLayerWithFlag"},
+        {kBarracksLvl1, "UpdatePanleLayerWithFlag"},
+        {kMageLvl1, "UpdatePanleLayer"},
+        {kMageLvl3, "UpdatePanleLayer2"},
+        {kArchMage, "SimplePanleLayer"},
+        {kNecromancer, "SimplePanleLayerWithFlag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        BaseTower* tower = place(tower_catalogue::create(c.type));
+        ASSERT_NE(tower, nullptr);
+        tower->showUpdateMenu();
+        engine::Node* panel = panelOf(spot);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(engine::SceneDump::className(*panel), c.panel);
+        EXPECT_TRUE(tower->isMenuShown());
+        tower->hideUpdateMenu();
+        EXPECT_EQ(panelOf(spot), nullptr);
+        tower->removeTower();
+        step();
+    }
+}
 
 TEST_F(TowerPanelTest, UpgradeReplacesTheTowerForItsUpgradePrice) {
     auto* old = place(SimpleArrowTowerlvl2::create());
@@ -203,27 +242,18 @@ TEST_F(TowerPanelTest, IconsListenOnlyOnceTheRingHasGrown) {
     EXPECT_EQ(panelOf(spot), nullptr);
 }
 
-// A mage-line tower, for the list every mage tower joins.
-class MageLineTower : public BaseTower {
-public:
-    static MageLineTower* make(TowerType type) {
-        auto* t = new MageLineTower();
-        t->init();
-        t->towerType = type;
-        GameManager::getInstance()->mageTowers.pushBack(t);
-        t->autorelease();
-        return t;
-    }
-};
-
-TEST_F(TowerPanelTest, AMageTowerLeavesTheMageListWhenReplacedOrSold) {
-    auto& mages = GameManager::getInstance()->mageTowers;
-    MageLineTower* replaced = place(MageLineTower::make(kMageLvl1));
-    replaced->removeTower(); // as an upgrade does
-    EXPECT_EQ(mages.size(), 0u);
-    MageLineTower* sold = place(MageLineTower::make(kArchMage));
-    sold->sellTower();
-    EXPECT_EQ(mages.size(), 0u);
+TEST_F(TowerPanelTest, AMageTowerCountsInTheBattleWhileItStandsAndLeavesWhenReplacedOrSold) {
+    SimpleMageTowerlvl2* first = place(SimpleMageTowerlvl2::create());
+    EXPECT_EQ(map->mageTowerCount(), 1);
+    ASSERT_TRUE(first->updateTower()); // the level-3 tower takes its place in the count
+    ASSERT_NE(towerOn(spot), nullptr);
+    EXPECT_EQ(map->mageTowerCount(), 1);
+    EXPECT_EQ(map->mageTowers.at(0), towerOn(spot));
+    towerOn(spot)->sellTower();
+    EXPECT_EQ(map->mageTowerCount(), 0);
+    // An arrow tower is no mage tower.
+    place(SimpleArrowTowerlvl2::create());
+    EXPECT_EQ(map->mageTowerCount(), 0);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(SoldierTest, TakesOnlyMonstersStrictlyWithinFiftyThatSoldiersMayFight) {
         EXPECT_EQ(soldier->getNearestMonster() == monster, c.taken) << c.offset.x << "," << c.offset.y;
         soldier->releaseMonster();
         soldier->removeFromParent();
-        GameManager::getInstance()->monsters.eraseObject(monster);
+        live()->remove(monster);
         monster->removeFromParent();
     }
 }
@@ -191,7 +191,7 @@ TEST_F(SoldierTest, MonsterAndSoldierFallingInOneExchangeBothDie) {
     EXPECT_EQ(monster->getState(), kStateDead);
     EXPECT_TRUE(soldier->isDead());
     EXPECT_EQ(soldier->getPosition(), kPost + Vec2(27, -11)) << "a soldier that falls does not walk back";
-    EXPECT_EQ(GameManager::getInstance()->monsters.size(), 0u);
+    EXPECT_EQ(live()->size(), 0u);
 }
 
 } // namespace

@@ -43,7 +43,6 @@ protected:
     }
     template <typename T> T* place(T* hero) {
         map->addChild(hero, 99);
-        GameManager::getInstance()->setCreatedHero(hero);
         return hero;
     }
     BaseHero* make(HeroName name, Vec2 at) {
@@ -215,7 +214,7 @@ TEST_F(HeroTest, ADeadHeroRefusesOrdersAndSkillsAndRespawnsAtItsPointAtLevelOne)
     EXPECT_FALSE(hero->skill());
     EXPECT_TRUE(hero->isDead());
     brute->setCurrHp(0);
-    GameManager::getInstance()->monsters.eraseObject(brute);
+    live()->remove(brute);
     stepSeconds(15.0f);
     EXPECT_TRUE(hero->isDead());
     stepSeconds(1.5f);
@@ -229,6 +228,34 @@ TEST_F(HeroTest, ADeadHeroRefusesOrdersAndSkillsAndRespawnsAtItsPointAtLevelOne)
     EXPECT_EQ(hero->getCurrEXP(), 0);
     EXPECT_EQ(hero->getNeededExp(), 500);
     EXPECT_TRUE(hero->getHpBarBg()->isVisible());
+}
+
+// From its fall to the end of its birth animation at home a hero is in state 3, then idle (4); it never shows
+// the created state 0 on the way, and it is no longer dead (orders, skill) from its respawn on.
+TEST_F(HeroTest, ARespawningHeroStaysDeadUntilItsBirthEndsThenGoesIdle) {
+    for (HeroName name : {kHeroKestrun, kHeroValdrin, kHeroDravick, kHeroOrrisen, kHeroFeyrand}) {
+        SCOPED_TRACE(name);
+        BaseHero* hero = make(name, Vec2(300, 300));
+        stepSeconds(2);
+        BaseMonster* brute = monsterAt(hero->getPosition() + Vec2(20, 0), 100000, 100000);
+        stepSeconds(1.5f);
+        ASSERT_TRUE(hero->isDead());
+        brute->setCurrHp(0);
+        live()->remove(brute);
+        std::vector<int> states{hero->getState()};
+        bool bornAgain = false;
+        for (int frame = 0; frame < 60 * 25 && !(bornAgain && hero->getState() == kHeroIdle); ++frame) {
+            step();
+            if (hero->getState() != states.back()) states.push_back(hero->getState());
+            if (!hero->isDead() && !bornAgain) {
+                bornAgain = true;
+                EXPECT_EQ(hero->getState(), kHeroDead) << "it takes orders from its respawn on, still in state 3";
+            }
+        }
+        EXPECT_TRUE(bornAgain);
+        EXPECT_EQ(states, (std::vector<int>{kHeroDead, kHeroIdle}));
+        hero->removeFromParent();
+    }
 }
 
 TEST_F(HeroTest, LevelsFollowTheExperienceTableAndEachHerosGrowth) {
@@ -309,7 +336,7 @@ TEST_F(HeroTest, TheTwinBlastsHit15WithinOneHundredOfTheHeroWhicheverWayHeFaces)
         EXPECT_EQ(hero->getState(), name == kHeroOrrisen ? kHeroSkill : kHeroIdle);
         stepSeconds(1.0f);
         EXPECT_EQ(hero->getState(), kHeroIdle);
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         hero->removeFromParent();
     }
 }
@@ -327,7 +354,7 @@ TEST_F(HeroTest, ValdrinsWaveHitsEachLiveMonsterOnceAndIsRemovedAtItsEnd) {
     stepSeconds(2.05f);
     ASSERT_EQ(engine::SceneDump::findByClass(map, "ValdrinWave").size(), 1u);
     corpse->setCurrHp(0);
-    GameManager::getInstance()->monsters.eraseObject(corpse);
+    live()->remove(corpse);
     stepSeconds(1.0f);
     EXPECT_EQ(inLine->getCurrHp(), 60);
     EXPECT_EQ(weak->getCurrHp(), 0);
@@ -355,7 +382,7 @@ TEST_F(HeroTest, AMoveOrderDuringTheSkillDoesNotLoseTheSkill) {
         } else {
             EXPECT_LT(target->getCurrHp(), 15);
         }
-        GameManager::getInstance()->monsters.clear();
+        live()->clear();
         hero->removeFromParent();
     }
 }
@@ -372,13 +399,12 @@ TEST_F(HeroTest, HeroesFourAndFiveShowTheirOwnPicturesUnderTheSameFrameNames) {
 }
 
 TEST_F(HeroTest, EveryFollowingSoldierFollowsEachHeroMoveAndLetsItsMonsterGo) {
-    GameManager::getInstance()->setCreatedHero(nullptr);
-    EXPECT_EQ(SkillReinforce1::createReinforceSoldier(Vec2(100, 100)), nullptr);
+    EXPECT_EQ(SkillReinforce1::createReinforceSoldier(nullptr, Vec2(100, 100)), nullptr);
     BaseHero* hero = make(kHeroValdrin, Vec2(300, 300));
     stepSeconds(2);
     hero->runToLocation(Vec2(320, 300));
-    SkillReinforce1* first = SkillReinforce1::createReinforceSoldier(Vec2(200, 300));
-    SkillReinforce1* second = SkillReinforce1::createReinforceSoldier(Vec2(200, 400));
+    SkillReinforce1* first = SkillReinforce1::createReinforceSoldier(hero, Vec2(200, 300));
+    SkillReinforce1* second = SkillReinforce1::createReinforceSoldier(hero, Vec2(200, 400));
     SkillReinforce2* stayer = SkillReinforce2::createReinforceSoldier(Vec2(200, 200));
     for (BaseSoldier* soldier : std::initializer_list<BaseSoldier*>{first, second, stayer})
         map->addChild(soldier, 20);
@@ -429,7 +455,7 @@ TEST_F(HeroTest, ThePrototypesStrikeEveryTickEarnExperienceAndComeBack) {
     stepSeconds(2.5f);
     ASSERT_TRUE(test->isDead());
     brute->setCurrHp(0);
-    GameManager::getInstance()->monsters.eraseObject(brute);
+    live()->remove(brute);
     stepSeconds(3.5f);
     EXPECT_FALSE(test->isDead());
     EXPECT_EQ(test->getLevel(), 1);

@@ -85,9 +85,9 @@ TEST_F(ReinforceSoldierTest, ArrowsInFlightOutliveTheSoldierThatFallsAndTheSoldi
     BaseMonster* brute = addMonster(Vec2(310, 200), 5000, 0);
     brute->setForce(1000);
     // First in the live list, so the next search takes it into melee.
-    GameManager::getInstance()->monsters.clear();
-    GameManager::getInstance()->monsters.pushBack(brute);
-    GameManager::getInstance()->monsters.pushBack(far);
+    live()->clear();
+    live()->add(brute);
+    live()->add(far);
     s->setCurrHp(1);
     stepSeconds(0.6f);
     EXPECT_LT(far->getCurrHp(), 500) << "the arrow landed";

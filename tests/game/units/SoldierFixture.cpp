@@ -1,7 +1,6 @@
 #include "tests/game/units/SoldierFixture.h"
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "frame/GameManager.h"
 #include "frame/MyAnimation.h"
 #include "monsters/MonsterFactory.h"
 
@@ -18,11 +17,7 @@ BarrackSoldier* SoldierTest::soldierAt(engine::Vec2 at, int level) {
 }
 
 BaseMonster* SoldierTest::addWalker(engine::Vec2 from) {
-    BaseMonster* monster = MonsterFactory::createByCode(0, {from, from + engine::Vec2(2000, 0)});
-    if (!monster) return nullptr;
-    map->addChild(monster, 10);
-    GameManager::getInstance()->monsters.pushBack(monster);
-    return monster;
+    return map->add(MonsterFactory::createByCode(0, {from, from + engine::Vec2(2000, 0)}), 10);
 }
 
 } // namespace soldier_testing

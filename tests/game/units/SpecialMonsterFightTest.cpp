@@ -25,7 +25,7 @@ protected:
         BaseMonster* monster = MonsterFactory::createByCode(code, {from, from + Vec2(2000, 0)});
         if (!monster) return nullptr;
         map->addChild(monster, 10);
-        GameManager::getInstance()->monsters.pushBack(monster);
+        live()->add(monster);
         return monster;
     }
     static bool barShown(const BaseMonster* m) { return m->getHpBar()->getParent()->isVisible(); }
@@ -69,7 +69,7 @@ TEST_F(SpecialMonsterFightTest, WaspsFlyPastSoldiersUntouched) {
             ASSERT_EQ(soldier->getNearestMonster(), nullptr);
         }
         soldier->removeFromParent();
-        GameManager::getInstance()->monsters.eraseObject(wasp);
+        live()->remove(wasp);
         wasp->removeFromParent();
     }
 }

@@ -8,8 +8,11 @@
 // asking every listener of the scene (towers, spots, monsters, the touch layer) in drawing order.
 // The fourth mixes in barracks whose soldiers stand on the roads: their searches, approaches and exchanges,
 // the held monsters, and the heal clock replacing the fallen.
+// The whole battle has every tower kind, ten barracks' soldiers on the roads and a hero among the walkers,
+// logic only and drawn, and counts the units that fight.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/RenderView.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/UserDefault.h"
 #include "frame/GameManager.h"
@@ -39,6 +43,7 @@
 #include "towers/SimpleArrowTowerlvl1.h"
 #include "towers/Terrain.h"
 #include "towers/TowerCatalogue.h"
+#include "units/BaseHero.h"
 #include "units/BaseSoldier.h"
 
 namespace {
@@ -64,8 +69,10 @@ struct BattleBench {
     // The barracks of a mix and the kind each is to become; the other towers with a rally point.
     std::vector<std::pair<engine::RefPtr<BaseBarracksTower>, TowerType>> barracksKinds;
     std::vector<std::pair<engine::RefPtr<BaseTower>, engine::Vec2>> otherRallies;
+    size_t towerCount = 0;
 
-    bool start(bool draw) {
+    // With `hero` (a saved hero name such as "KESTRUN") the slot has chosen that hero and the level places it.
+    bool start(bool draw, const char* hero = nullptr) {
         engine::Log::setQuiet(true);
         auto* director = engine::Director::getInstance();
         director->reset();
@@ -88,6 +95,8 @@ struct BattleBench {
         // The sheets and animations the monsters need, as the game loads them.
         LoadingScene::create()->loadSouce();
         GameManager::getInstance()->setInstance(1);
+        if (hero)
+            engine::UserDefault::getInstance()->setStringForKey(GameManager::getInstance()->keys().heroUsed(), hero);
         GameScene* scene = GameScene::playGame(0, 0);
         if (!scene) return false;
         director->runWithScene(scene);
@@ -174,6 +183,25 @@ struct BattleBench {
         return true;
     }
 
+    // One tower of each kind (and of the `extra` kinds) along the roads, past the barracks' construction and the
+    // mechs workshop's assembly, the barracks raised into their kinds and every rally point on the road.
+    bool buildEveryKind(bool draw, const char* hero = nullptr, std::initializer_list<TowerType> extra = {}) {
+        std::vector<TowerType> kinds;
+        for (int kind = 0; kind < kTowerTypeCount; ++kind)
+            kinds.push_back(static_cast<TowerType>(kind));
+        kinds.insert(kinds.end(), extra.begin(), extra.end());
+        if (!start(draw, hero) || !addTowers(kinds.size(), 0, kinds)) return false;
+        towerCount = kinds.size();
+        auto* director = engine::Director::getInstance();
+        for (int i = 0; i < 120; ++i)
+            director->mainLoop(kDt);
+        raiseBarracks();
+        for (int i = 0; i < 60; ++i)
+            director->mainLoop(kDt);
+        rallyOnRoads();
+        return true;
+    }
+
     // The barracks send their soldiers onto the road.
     void rallyOnRoads() {
         for (auto& [tower, point] : rallies)
@@ -201,6 +229,28 @@ struct BattleBench {
                     soldier->getNearestMonster()->isEngagedBy(soldier))
                     ++n;
         return n;
+    }
+
+    // Units fighting now: soldiers (of any kind) and the hero holding a live monster, and living soldiers.
+    struct Fighting {
+        size_t soldiers = 0, hero = 0, deployed = 0;
+    };
+    Fighting fighting() const {
+        Fighting f;
+        for (BaseMonster* monster : map->liveMonsters()->members()) {
+            engine::Node* holder = monster->getEngagedBy();
+            if (dynamic_cast<BaseHero*>(holder)) ++f.hero;
+            if (dynamic_cast<BaseSoldier*>(holder)) ++f.soldiers;
+        }
+        countSoldiers(map, f.deployed);
+        return f;
+    }
+    static void countSoldiers(const engine::Node* node, size_t& n) {
+        for (const engine::Node* child : node->getChildren()) {
+            auto* soldier = dynamic_cast<const BaseSoldier*>(child);
+            if (soldier && !soldier->isDead()) ++n;
+            countSoldiers(child, n);
+        }
     }
 
     void stop() {
@@ -358,23 +408,13 @@ void BM_BattleFrameMixedTowers(benchmark::State& state) {
 // stored bolts and whirlwinds, the necromancer's bolts and skeletons, the mech's bombs, missiles and slicks.
 void BM_BattleFrameAllKinds(benchmark::State& state) {
     const size_t n = static_cast<size_t>(state.range(0));
-    std::vector<TowerType> kinds;
-    for (int kind = 0; kind < kTowerTypeCount; ++kind)
-        kinds.push_back(static_cast<TowerType>(kind));
     BattleBench bench;
-    if (!bench.start(false) || !bench.addTowers(kinds.size(), 0, kinds)) {
+    if (!bench.buildEveryKind(false)) {
         state.SkipWithError("the battle or its towers could not be built");
         bench.stop();
         return;
     }
     auto* director = engine::Director::getInstance();
-    // Past the barracks' construction and the mechs workshop's assembly.
-    for (int i = 0; i < 120; ++i)
-        director->mainLoop(kDt);
-    bench.raiseBarracks();
-    for (int i = 0; i < 60; ++i)
-        director->mainLoop(kDt);
-    bench.rallyOnRoads();
     bench.topUp(n, true);
     bench.killed = 0;
     long frame = 0;
@@ -386,10 +426,63 @@ void BM_BattleFrameAllKinds(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["towers"] = static_cast<double>(kinds.size());
+    state.counters["towers"] = static_cast<double>(bench.towerCount);
     state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.counters["kills/frame"] =
         benchmark::Counter(static_cast<double>(bench.killed), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations());
+    bench.stop();
+}
+
+// The whole battle at M walkers: one tower of each of the twenty kinds and five more barracks (ten barracks,
+// thirty soldiers, sent onto the roads with the mech and the death knight), and the hero sent to a road in
+// the middle of the map. Logic only (draw = 0) or drawn offscreen (draw = 1). The counters are means over
+// the run: soldiers alive, soldiers and hero holding a monster; and the memory of the mirrored frames.
+void BM_BattleFrameWholeBattle(benchmark::State& state) {
+    const size_t n = static_cast<size_t>(state.range(0));
+    const bool draw = state.range(1) != 0;
+    BattleBench bench;
+    if (!bench.buildEveryKind(draw, "KESTRUN", {kBarracksLvl1, kBarracksLvl2, kBarracksLvl3, kAssassin, kTemplar})) {
+        state.SkipWithError("the battle or its towers could not be built");
+        bench.stop();
+        return;
+    }
+    auto* hero = dynamic_cast<BaseHero*>(bench.map->getHero());
+    if (!hero) {
+        state.SkipWithError("the battle has no hero");
+        bench.stop();
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    const MonsterPath& lane = bench.map->getPaths()[0][0];
+    hero->runToLocation(lane[lane.size() / 2]);
+    bench.topUp(n, true);
+    for (int i = 0; i < 120; ++i)
+        director->mainLoop(kDt);
+    long frame = 0;
+    double soldiers = 0, fightingSoldiers = 0, fightingHero = 0;
+    long samples = 0;
+    for (auto _ : state) {
+        director->mainLoop(kDt);
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            const BattleBench::Fighting f = bench.fighting();
+            soldiers += static_cast<double>(f.deployed);
+            fightingSoldiers += static_cast<double>(f.soldiers);
+            fightingHero += static_cast<double>(f.hero);
+            ++samples;
+            bench.topUp(n, true);
+            state.ResumeTiming();
+        }
+    }
+    const double per = samples > 0 ? 1.0 / static_cast<double>(samples) : 0;
+    state.counters["towers"] = static_cast<double>(bench.towerCount);
+    state.counters["soldiers"] = soldiers * per;
+    state.counters["soldiers fighting"] = fightingSoldiers * per;
+    state.counters["hero fighting"] = fightingHero * per;
+    // What the mirrored copies of the frames drawn flipped take (drawn runs only).
+    state.counters["mirrored KB"] = static_cast<double>(engine::Texture2D::getMirroredBytes()) / 1024.0;
+    state.counters["monsters"] = static_cast<double>(bench.map->liveMonsters()->size());
     state.SetItemsProcessed(state.iterations());
     bench.stop();
 }
@@ -439,6 +532,14 @@ BENCHMARK(BM_BattleFrame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameMixedTowers)->ArgName("monsters")->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameAllKinds)->ArgName("monsters")->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWholeBattle)
+    ->ArgNames({"monsters", "draw"})
+    ->Args({200, 0})
+    ->Args({1000, 0})
+    ->Args({3200, 0})
+    ->Args({200, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameWithTowers)
     ->ArgNames({"towers", "monsters"})
     ->ArgsProduct({{5, 20}, {50, 200}})

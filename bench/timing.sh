@@ -11,6 +11,8 @@
 #   battle MB peak resident memory of a drawn level-5 battle with archer towers (bench/level5_towers.txt),
 #             every frame drawn offscreen
 #   frame 50 / frame 200  median drawn battle frame (offscreen) with 50 and 200 monsters (BM_BattleFrame)
+#   whole 200 logic / drawn  median frame of the whole battle (every tower kind, thirty soldiers, a hero) at 200
+#             monsters, logic only and drawn offscreen (BM_BattleFrameWholeBattle; "-" where a build lacks it)
 # Times are medians of RUNS runs (default 7). BATTLE_SECONDS (default 60) sets the battle's length.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -57,7 +59,7 @@ bench_ms() {
       if (u == "us") t /= 1000; else if (u == "ns") t /= 1e6; else if (u == "s") t *= 1000; printf "%.2f\n", t }'
 }
 
-declare -a names help title title4 title_mb battle_mb frame50 frame200
+declare -a names help title title4 title_mb battle_mb frame50 frame200 whole200 whole200drawn
 count=0
 for build in "$@"; do
   game="$build/host/ostrakal"
@@ -84,9 +86,15 @@ for build in "$@"; do
   if [ -x "$bench" ]; then
     frame50+=("$(bench_ms "$bench" 'BM_BattleFrame/monsters:50/draw:1')")
     frame200+=("$(bench_ms "$bench" 'BM_BattleFrame/monsters:200/draw:1')")
+    v="$(bench_ms "$bench" 'BM_BattleFrameWholeBattle/monsters:200/draw:0')"
+    whole200+=("${v:--}")
+    v="$(bench_ms "$bench" 'BM_BattleFrameWholeBattle/monsters:200/draw:1')"
+    whole200drawn+=("${v:--}")
   else
     frame50+=("-")
     frame200+=("-")
+    whole200+=("-")
+    whole200drawn+=("-")
   fi
 done
 
@@ -106,3 +114,5 @@ row "title peak (MB)" "${title_mb[@]}"
 row "battle peak (MB)" "${battle_mb[@]}"
 row "frame 50 drawn (ms)" "${frame50[@]}"
 row "frame 200 drawn (ms)" "${frame200[@]}"
+row "whole 200 logic (ms)" "${whole200[@]}"
+row "whole 200 drawn (ms)" "${whole200drawn[@]}"

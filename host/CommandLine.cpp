@@ -76,6 +76,8 @@ std::string usage() {
            "Only in a window:\n"
            "  --windowed WxH      window size in pixels (default 1138x640)\n"
            "  --fullscreen        start fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --frame-log FILE    one line per frame: its number, its work time and the time since the\n"
+           "                      previous present, in ms\n"
            "Only headless:\n"
            "  --headless          no window: fixed time step, 60 frames unless --frames or --seconds\n"
            "  --dt SECONDS        time step (default 1/60)\n"
@@ -131,6 +133,8 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             if (!value(o.screenshotFile)) return false;
         } else if (a == "--audio-log") {
             if (!value(o.audioLogFile)) return false;
+        } else if (a == "--frame-log") {
+            if (!value(o.frameLogFile)) return false;
         } else if (a == "--windowed") {
             if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight)) return error = "bad --windowed: " + v, false;
         } else if (a == "--slot") {
@@ -144,6 +148,10 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& o, std::str
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if (o.headless && !o.frameLogFile.empty()) {
+        error = "--frame-log works only in a window (a headless run presents no frames)";
+        return false;
     }
     // Checked once both are known, in whatever order they came.
     if (o.seconds >= 0 && o.seconds / o.dt > static_cast<double>(kMaxFrames)) {

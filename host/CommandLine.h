@@ -20,6 +20,9 @@ struct Options {
     std::string screenshotFile;
     // --audio-log FILE: every effect played and every music call, one line each with its game time.
     std::string audioLogFile;
+    // --frame-log FILE: window runs write one line per frame with its work time and the time since the last
+    // present.
+    std::string frameLogFile;
     // --draw-every-frame: headless runs draw every frame offscreen, not only the frames they capture.
     bool drawEveryFrame = false;
     int windowWidth = 1138, windowHeight = 640;

@@ -18,6 +18,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/store/UserDefault.h"
+#include "host/FrameLog.h"
 #include "host/ScriptPlayer.h"
 
 namespace host {
@@ -72,6 +73,8 @@ private:
     void goForeground();
     engine::Vec2 toDesign(float windowX, float windowY) const;
     int fingerTouchId(SDL_FingerID finger, bool create);
+    // The frame log's line of the frame that started at `frameStart` (performance counter).
+    void logFrame(long frame, Uint64 frameStart);
     void shutdown();
 
     const Options& options_;
@@ -84,6 +87,9 @@ private:
     bool background_ = false;
     std::map<SDL_FingerID, int> fingers_;
     int nextFinger_ = kFirstFingerTouch;
+    FrameLog frameLog_;
+    uint64_t loggedPresents_ = 0;
+    Uint64 lastPresentEnd_ = 0;
 };
 
 bool DesktopLoop::openWindow() {
@@ -248,6 +254,21 @@ void DesktopLoop::handle(const SDL_Event& e) {
     }
 }
 
+void DesktopLoop::logFrame(long frame, Uint64 frameStart) {
+    if (!frameLog_.isOpen()) return;
+    const double msPerTick = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    const bool presented = renderer_->getPresentCount() != loggedPresents_;
+    const Uint64 workEnd = presented ? renderer_->getPresentStart() : SDL_GetPerformanceCounter();
+    double sincePresent = -1;
+    if (presented && loggedPresents_ > 0)
+        sincePresent = static_cast<double>(renderer_->getPresentEnd() - lastPresentEnd_) * msPerTick;
+    if (presented) {
+        loggedPresents_ = renderer_->getPresentCount();
+        lastPresentEnd_ = renderer_->getPresentEnd();
+    }
+    frameLog_.write(frame, static_cast<double>(workEnd - frameStart) * msPerTick, sincePresent);
+}
+
 void DesktopLoop::shutdown() {
     engine::Director* director = engine::Director::getInstance();
     engine::UserDefault::getInstance()->flush();
@@ -260,6 +281,11 @@ void DesktopLoop::shutdown() {
 }
 
 int DesktopLoop::run() {
+    std::string logError;
+    if (!options_.frameLogFile.empty() && !frameLog_.open(options_.frameLogFile, logError)) {
+        std::fprintf(stderr, "ostrakal: bad --frame-log %s: %s\n", options_.frameLogFile.c_str(), logError.c_str());
+        return 2;
+    }
     if (!openWindow()) return 1;
     engine::Director* director = engine::Director::getInstance();
     if (!director->getRenderView()) {
@@ -310,6 +336,7 @@ int DesktopLoop::run() {
         if (options_.frames >= 0 && frame >= options_.frames) break;
         if (options_.seconds >= 0 && gameTime >= options_.seconds) break;
         if (hooks_.beforeFrame) hooks_.beforeFrame(frame, window_);
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e))
             handle(e);
@@ -317,11 +344,12 @@ int DesktopLoop::run() {
         Uint64 now = SDL_GetPerformanceCounter();
         // Script times count the steps the game takes, so a slow frame (clamped by the director) does not
         // run the script ahead of the game.
-        double dt = std::min(static_cast<double>(now - last) / frequency,
-                             static_cast<double>(engine::Director::kMaxDelta));
+        double dt =
+            std::min(static_cast<double>(now - last) / frequency, static_cast<double>(engine::Director::kMaxDelta));
         last = now;
         ok = script.apply(gameTime, dump, shot) && ok;
         director->mainLoop(static_cast<float>(dt));
+        logFrame(frame, frameStart);
         gameTime += dt;
         ++frame;
         // Without vsync (or while the frame loop is stopped) keep to about 60 frames a second.

@@ -242,8 +242,23 @@ float BaseMonster::legSpeed() const {
 
 void BaseMonster::startLeg(const Vec2& target) {
     const float duration = body->getPosition().distance(target) / legSpeed();
-    body->runAction(engine::Sequence::create(engine::MoveTo::create(duration, target),
-                                             engine::CallFunc::create([this] { runNextPoint(); })));
+    body->runAction(legWalk(duration, target));
+}
+
+engine::Sequence* BaseMonster::legWalk(float duration, const Vec2& target) {
+    for (engine::RefPtr<engine::Sequence>& walk : legWalks)
+        if (walk && walk->getReferenceCount() == 1) {
+            // The first step of a leg's walk is its move.
+            if (!static_cast<engine::MoveTo*>(walk->getStep(0))->retarget(duration, target)) return nullptr;
+            walk->refreshDuration();
+            return walk.get();
+        }
+    engine::Sequence* walk = engine::Sequence::create(engine::MoveTo::create(duration, target),
+                                                      engine::CallFunc::create([this] { runNextPoint(); }));
+    if (!walk) return nullptr;
+    legWalks[nextLegWalk] = walk;
+    nextLegWalk = 1 - nextLegWalk;
+    return walk;
 }
 
 void BaseMonster::runNextPoint() {

@@ -7,8 +7,10 @@
 
 #include <new>
 
+#include "engine/actions/Sequence.h"
 #include "engine/base/Autorelease.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Sprite.h"
 #include "monsters/Hit.h"
@@ -185,6 +187,9 @@ protected:
     // Walking speed of the next leg, never zero.
     float legSpeed() const;
     void startLeg(const engine::Vec2& target);
+    // The walk of one leg (a move, then the next leg), from the monster's two walks when one is free: the
+    // action manager no longer holds it. Null when the duration is not a finite number.
+    engine::Sequence* legWalk(float duration, const engine::Vec2& target);
     void reachExit();
     // Enters the held state (frozen or stunned), remembering the state to go back to.
     void hold();
@@ -250,4 +255,8 @@ protected:
     engine::WeakPtr<engine::Sprite> freezeMarker;
     engine::WeakPtr<engine::Sprite> stunMarker;
     bool reachedExit = false;
+    // The walks of the legs, reused from leg to leg. Two take turns: the next leg's walk starts from the last
+    // step of the walk that ends.
+    engine::RefPtr<engine::Sequence> legWalks[2];
+    int nextLegWalk = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // Base classes of actions: timed changes run on a node by the action manager.
 // An action is started on a target, stepped once per frame with the frame's dt, and stopped when done.
+// Composite actions hold their parts for their whole life and are held themselves while they step (by the
+// action manager's list or their own composite), so parts are stepped through plain pointers: no reference
+// count changes per action per frame.
 #include "engine/base/Ref.h"
 
 namespace engine {

@@ -36,6 +36,10 @@ void ActionManager::markRemoved(Target& t, size_t index) {
     if (r.removed) return;
     r.removed = true;
     needsSweep_ = true;
+    if (!t.dirty) {
+        t.dirty = true;
+        dirty_.push_back(&t);
+    }
     // Stop through a local reference: stop() may run code that touches this list.
     RefPtr<Action> keep = r.action;
     keep->stop();
@@ -127,8 +131,10 @@ void ActionManager::update(float dt) {
         for (size_t i = 0; i < count; ++i) {
             if (t->retired || t->paused) break;
             if (t->actions[i].removed || t->actions[i].startFrame == frame_) continue;
-            // Hold the action: its step may remove it (and everything else) from this target.
-            RefPtr<Action> action = t->actions[i].action;
+            // The list keeps holding the action while it steps: during an update nothing leaves the lists (a
+            // removal only marks the entry; the sweep after the update erases it), and a target's list that
+            // grows moves its entries without releasing them.
+            Action* action = t->actions[i].action.get();
             action->step(dt);
             if (!t->actions[i].removed && action->isDone()) markRemoved(*t, i);
         }
@@ -138,6 +144,7 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweepTarget(Target& t) {
+    t.dirty = false;
     t.actions.erase(std::remove_if(t.actions.begin(), t.actions.end(), [](const Running& r) { return r.removed; }),
                     t.actions.end());
     if (!t.actions.empty() || t.retired) return;
@@ -152,10 +159,16 @@ void ActionManager::sweepTarget(Target& t) {
 
 void ActionManager::sweep() {
     needsSweep_ = false;
-    for (Target* t : order_)
-        sweepTarget(*t);
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [](Target* t) { return t->retired; }), order_.end());
-    retired_.clear();
+    // Only targets with removed entries can have changed; the others are not touched.
+    for (size_t i = 0; i < dirty_.size(); ++i)
+        sweepTarget(*dirty_[i]);
+    dirty_.clear();
+    // Retired targets leave the running order in bulk once they are an eighth of it, so a frame in which a
+    // few nodes finish their actions does not walk every target.
+    if (retired_.size() * 8 >= order_.size()) {
+        order_.erase(std::remove_if(order_.begin(), order_.end(), [](Target* t) { return t->retired; }), order_.end());
+        retired_.clear();
+    }
     needsSweep_ = false;
 }
 

@@ -46,6 +46,8 @@ private:
         std::vector<Running> actions;
         bool paused = false;
         bool retired = false;
+        // Has entries marked removed, and is in dirty_.
+        bool dirty = false;
     };
 
     Target* find(const Node* target) const;
@@ -55,7 +57,10 @@ private:
 
     std::unordered_map<const Node*, std::unique_ptr<Target>> targets_;
     std::vector<Target*> order_;
+    // Targets that left targets_ but may still be in order_; they go in bulk (see sweep).
     std::vector<std::unique_ptr<Target>> retired_;
+    // The targets with entries to erase: a sweep visits only these, not every target.
+    std::vector<Target*> dirty_;
     uint64_t frame_ = 0;
     int updating_ = 0;
     bool needsSweep_ = false;

@@ -22,12 +22,12 @@ Animate* Animate::clone() const {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     lastIndex_ = -1;
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    originalFrame_ = sprite ? sprite->getSpriteFrame() : nullptr;
+    sprite_ = dynamic_cast<Sprite*>(target);
+    originalFrame_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = target_ ? sprite_ : nullptr;
     if (!sprite || !animation_ || animation_->getFrames().empty()) return;
     const auto& frames = animation_->getFrames();
     const long count = static_cast<long>(frames.size());
@@ -45,9 +45,10 @@ void Animate::update(float t) {
 
 void Animate::stop() {
     if (animation_ && animation_->getRestoreOriginalFrame()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setSpriteFrame(originalFrame_.get());
+        if (target_ && sprite_) sprite_->setSpriteFrame(originalFrame_.get());
     }
     originalFrame_.reset();
+    sprite_ = nullptr;
     ActionInterval::stop();
 }
 

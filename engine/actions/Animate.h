@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
@@ -24,6 +26,8 @@ private:
 
     RefPtr<Animation> animation_;
     RefPtr<SpriteFrame> originalFrame_;
+    // The target as a sprite (null when it is none), looked up once per start rather than every frame.
+    Sprite* sprite_ = nullptr;
     long lastIndex_ = -1;
 };
 

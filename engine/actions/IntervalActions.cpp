@@ -78,6 +78,13 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) {
         duration, [&](MoveTo& a) { a.end_ = position; }, new MoveTo());
 }
 
+bool MoveTo::retarget(float duration, const Vec2& position) {
+    if (!std::isfinite(duration)) return false;
+    setDuration(std::max(duration, 0.0f));
+    end_ = position;
+    return true;
+}
+
 MoveTo* MoveTo::clone() const {
     return create(duration_, end_);
 }

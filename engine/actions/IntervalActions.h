@@ -28,6 +28,9 @@ protected:
 class MoveTo : public ActionInterval {
 public:
     static MoveTo* create(float duration, const Vec2& position);
+    // Aims a move that is not running at a new position and duration, as create would have made it; false
+    // (nothing changed) when the duration is not a finite number.
+    bool retarget(float duration, const Vec2& position);
     MoveTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -56,7 +56,7 @@ void Repeat::stop() {
 void Repeat::update(float t) {
     if (!target_) return;
     Node* target = target_;
-    RefPtr<FiniteTimeAction> inner = inner_;
+    FiniteTimeAction* inner = inner_.get();
     const bool finishing = t >= 1;
     const float now = finishing ? duration_ : t * duration_;
     const float length = inner->getDuration();
@@ -123,7 +123,7 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
     if (!target_ || !innerRunning_) return;
     Node* target = target_;
-    RefPtr<ActionInterval> inner = inner_;
+    ActionInterval* inner = inner_.get();
     const float length = inner->getDuration();
     updating_ = true;
     time_ += dt;

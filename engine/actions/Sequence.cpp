@@ -47,6 +47,14 @@ void Sequence::setDuration(float duration) {
     computeEnds();
 }
 
+void Sequence::refreshDuration() {
+    float total = 0;
+    for (const auto& s : steps_)
+        total += s->getDuration();
+    duration_ = total;
+    computeEnds();
+}
+
 void Sequence::computeEnds() {
     ends_.clear();
     float end = 0;
@@ -93,8 +101,7 @@ void Sequence::update(float t) {
     while (current_ < steps_.size()) {
         const bool due = finishing || isDue(current_, now);
         if (stopPending_ && !due) break;
-        // The list holds the step; a local reference keeps it while its code runs.
-        RefPtr<FiniteTimeAction> step = steps_[current_];
+        FiniteTimeAction* step = steps_[current_].get();
         if (!currentStarted_) {
             step->startWithTarget(target);
             currentStarted_ = true;

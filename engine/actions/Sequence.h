@@ -23,6 +23,9 @@ public:
     Sequence* clone() const override;
     // Sets the total duration, scaling every step's duration by the same factor.
     void setDuration(float duration) override;
+    // After the duration of a step was changed in place (a sequence that is not running, to be run again):
+    // the total is the sum of the steps again, as create makes it.
+    void refreshDuration();
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

@@ -73,7 +73,7 @@ void Spawn::update(float t) {
     updating_ = true;
     for (Part& p : parts_) {
         if (!p.running) continue;
-        RefPtr<FiniteTimeAction> action = p.action;
+        FiniteTimeAction* action = p.action.get();
         float length = action->getDuration();
         bool due = finishing || now + actionTiming::tolerance(duration_) >= length;
         // After a stop from inside a part, only the parts that end now still finish.

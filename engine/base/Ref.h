@@ -1,5 +1,6 @@
 #pragma once
 // Intrusive reference counting: retain, release, autorelease; the base of every engine object.
+#include <cassert>
 #include <memory>
 
 namespace engine {
@@ -10,9 +11,16 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: copies of owning pointers are on every hot path.
+    void retain() {
+        assert(refCount_ > 0);
+        ++refCount_;
+    }
     // Drops one reference; the object is deleted when none is left.
-    void release();
+    void release() {
+        assert(refCount_ > 0);
+        if (--refCount_ == 0) delete this;
+    }
     // Hands one reference to the autorelease pool, released when the frame ends.
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }

@@ -181,6 +181,7 @@ void Director::mainLoop(float dt) {
     }
     applySceneChange();
     drawScene();
+    eventDispatcher_->purgeRemoved();
     if (endOfFrame_) endOfFrame_();
     AutoreleasePool::getInstance().drain();
 }

@@ -49,7 +49,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->registered_ = true;
     listener->paused_ = node->isPaused();
     listener->order_ = gNextListenerOrder++;
-    listeners_.emplace_back(listener);
+    list(listener);
     byNode_[node].push_back(listener);
 }
 
@@ -65,6 +65,12 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->registered_ = true;
     listener->paused_ = false;
     listener->order_ = gNextListenerOrder++;
+    list(listener);
+}
+
+void EventDispatcher::list(EventListener* listener) {
+    if (listener->listed_) return;
+    listener->listed_ = true;
     listeners_.emplace_back(listener);
 }
 
@@ -89,7 +95,6 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     listener->node_ = nullptr;
     forgetAllTouches(listener);
     hasRemoved_ = true;
-    if (dispatching_ == 0) purgeRemoved();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
@@ -138,7 +143,11 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node) {
 void EventDispatcher::purgeRemoved() {
     if (!hasRemoved_ || dispatching_ > 0) return;
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [](const RefPtr<EventListener>& l) { return !l->registered_; }),
+                                    [](const RefPtr<EventListener>& l) {
+                                        if (l->registered_) return false;
+                                        l->listed_ = false;
+                                        return true;
+                                    }),
                      listeners_.end());
     hasRemoved_ = false;
 }
@@ -212,11 +221,8 @@ void EventDispatcher::dispatchTouch(EventTouch::Phase phase, Touch* touch) {
         forgetTouch(touch);
         return;
     }
-    {
-        DepthGuard guard(dispatching_);
-        deliverTouch(phase, touch);
-    }
-    purgeRemoved();
+    DepthGuard guard(dispatching_);
+    deliverTouch(phase, touch);
 }
 
 void EventDispatcher::deliverTouch(EventTouch::Phase phase, Touch* touch) {
@@ -291,32 +297,26 @@ void EventDispatcher::dispatchEvent(Event* event) {
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event) {
     if (!enabled_) return;
-    {
-        DepthGuard guard(dispatching_);
-        for (auto& ref : orderedListeners(EventListener::Type::Keyboard)) {
-            auto* l = static_cast<EventListenerKeyboard*>(ref.get());
-            if (!isActive(l)) continue;
-            event->setCurrentTarget(l->node_);
-            const auto& handler = event->isPressed() ? l->onKeyPressed : l->onKeyReleased;
-            if (handler) handler(event->getKeyCode(), event);
-            if (event->isStopped()) break;
-        }
+    DepthGuard guard(dispatching_);
+    for (auto& ref : orderedListeners(EventListener::Type::Keyboard)) {
+        auto* l = static_cast<EventListenerKeyboard*>(ref.get());
+        if (!isActive(l)) continue;
+        event->setCurrentTarget(l->node_);
+        const auto& handler = event->isPressed() ? l->onKeyPressed : l->onKeyReleased;
+        if (handler) handler(event->getKeyCode(), event);
+        if (event->isStopped()) break;
     }
-    purgeRemoved();
 }
 
 void EventDispatcher::dispatchCustom(EventCustom* event) {
-    {
-        DepthGuard guard(dispatching_);
-        for (auto& ref : orderedListeners(EventListener::Type::Custom)) {
-            auto* l = static_cast<EventListenerCustom*>(ref.get());
-            if (!isActive(l) || l->eventName_ != event->getEventName()) continue;
-            event->setCurrentTarget(l->node_);
-            if (l->callback_) l->callback_(event);
-            if (event->isStopped()) break;
-        }
+    DepthGuard guard(dispatching_);
+    for (auto& ref : orderedListeners(EventListener::Type::Custom)) {
+        auto* l = static_cast<EventListenerCustom*>(ref.get());
+        if (!isActive(l) || l->eventName_ != event->getEventName()) continue;
+        event->setCurrentTarget(l->node_);
+        if (l->callback_) l->callback_(event);
+        if (event->isStopped()) break;
     }
-    purgeRemoved();
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {

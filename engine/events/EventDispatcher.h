@@ -46,6 +46,10 @@ public:
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
     void dispatchTouch(EventTouch::Phase phase, Touch* touch);
 
+    // Drops the listeners removed since the last purge from the list (releasing them). The director calls it
+    // once a frame, so many removals in one frame cost one pass over the list.
+    void purgeRemoved();
+
     size_t getListenerCount() const;
     // How many times the drawing-order index of the scene was built (benchmarks and tests).
     uint64_t getDrawOrderBuilds() const { return drawOrderBuilds_; }
@@ -62,7 +66,8 @@ private:
     static std::vector<const Touch*>* touchesHeldBy(EventListener* listener);
     void forgetTouch(Touch* touch);
     void forgetAllTouches(EventListener* listener);
-    void purgeRemoved();
+    // Puts a newly registered listener in the list, unless its entry from before a removal is still there.
+    void list(EventListener* listener);
 
     std::vector<RefPtr<EventListener>> listeners_;
     std::unordered_map<Node*, std::vector<EventListener*>> byNode_;

@@ -36,6 +36,8 @@ private:
     Type type_;
     bool enabled_ = true;
     bool registered_ = false;
+    // Still in the dispatcher's list: removed listeners stay there until the dispatcher's purge.
+    bool listed_ = false;
     bool paused_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;

@@ -63,6 +63,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     r->serial_ = gNextSerial++;
     liveSerials().insert(r->serial_);
     r->queues_.push_back(std::make_unique<Queue>());
+    r->mirrorFlips_ = true;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     return r;
@@ -78,9 +79,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
         return nullptr;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::debug("window renderer: %s", info.name);
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    if (known) Log::debug("window renderer: %s", info.name);
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->mode_ = Mode::Window;
+    r->mirrorFlips_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->renderer_ = renderer;
     r->serial_ = gNextSerial++;
     liveSerials().insert(r->serial_);
@@ -160,7 +163,10 @@ void SdlRenderer::endFrame() {
     lastCommandCount_ = commandCount_;
     if (mode_ == Mode::Window) {
         if (captureFrames_) captureFrame();
+        presentStart_ = SDL_GetPerformanceCounter();
         SDL_RenderPresent(renderer_);
+        presentEnd_ = SDL_GetPerformanceCounter();
+        ++presentCount_;
     } else {
         SDL_RenderFlush(renderer_);
     }
@@ -359,27 +365,42 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
     if (cmd.flipY) texToNode = AffineTransform{1, 0, 0, -1, 0, h} * texToNode;
     AffineTransform p = viewTransform(queue.scale, queue.offsetX, queue.pixelOriginY) * cmd.transform * texToNode;
 
-    SDL_SetTextureColorMod(texture, cmd.color.r, cmd.color.g, cmd.color.b);
-    SDL_SetTextureAlphaMod(texture, cmd.color.a);
     SDL_Rect src{static_cast<int>(cmd.source.origin.x), static_cast<int>(cmd.source.origin.y), static_cast<int>(srcW),
                  static_cast<int>(srcH)};
 
     // Axis-aligned: a plain copy (flips through the flip flags); an opaque picture at full opacity is copied
     // without blending.
     const bool axisAligned = std::fabs(p.b) < 1e-6f && std::fabs(p.c) < 1e-6f;
-    SDL_SetTextureBlendMode(texture,
-                            axisAligned && cmd.opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (axisAligned) {
         float x0 = p.tx, x1 = p.tx + p.a * srcW;
         float y0 = p.ty, y1 = p.ty + p.d * srcH;
         SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        int flip = (p.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        const bool flipX = p.a < 0, flipY = p.d < 0;
+        const bool oneToOne = std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f;
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        // Drawn 1:1 and only flipped, the mirrored copy of the region gives the same pixels as a flipped copy
+        // at the cost of a plain one.
+        SDL_Texture* mirror =
+            flip != 0 && mirrorFlips_ && oneToOne
+                ? cmd.texture->getMirroredSdlTexture(renderer_, src.x, src.y, src.w, src.h, flipX, flipY)
+                : nullptr;
+        if (flip != 0 && !mirror) {
+            copy(texture, cmd, src, dst, flip);
+            return;
+        }
+        const std::vector<DrawPiece>* plan =
+            oneToOne && !cmd.opaque ? cmd.texture->getDrawPlan(src.x, src.y, src.w, src.h) : nullptr;
+        if (mirror) src = SDL_Rect{0, 0, src.w, src.h};
+        if (plan)
+            copyPieces(mirror ? mirror : texture, cmd, src, dst, *plan, flipX, flipY);
         else
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            copy(mirror ? mirror : texture, cmd, src, dst, SDL_FLIP_NONE);
         return;
     }
+
+    SDL_SetTextureColorMod(texture, cmd.color.r, cmd.color.g, cmd.color.b);
+    SDL_SetTextureAlphaMod(texture, cmd.color.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
     float e1x = p.a, e1y = p.b, e2x = p.c, e2y = p.d;
     float len1 = std::sqrt(e1x * e1x + e1y * e1y), len2 = std::sqrt(e2x * e2x + e2y * e2y);
@@ -410,6 +431,35 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::copy(SDL_Texture* texture, const SpriteCommand& cmd, const SDL_Rect& src, const SDL_FRect& dst,
+                       int flip) {
+    SDL_SetTextureColorMod(texture, cmd.color.r, cmd.color.g, cmd.color.b);
+    SDL_SetTextureAlphaMod(texture, cmd.color.a);
+    SDL_SetTextureBlendMode(texture, cmd.opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::copyPieces(SDL_Texture* texture, const SpriteCommand& cmd, const SDL_Rect& src, const SDL_FRect& dst,
+                             const std::vector<DrawPiece>& pieces, bool mirroredX, bool mirroredY) {
+    SDL_SetTextureColorMod(texture, cmd.color.r, cmd.color.g, cmd.color.b);
+    SDL_SetTextureAlphaMod(texture, cmd.color.a);
+    // Where the whole copy would land: the software renderer cuts a destination to whole pixels this way.
+    const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+    SDL_BlendMode current = SDL_BLENDMODE_INVALID;
+    for (const DrawPiece& piece : pieces) {
+        const int x = mirroredX ? src.w - piece.x - piece.w : piece.x;
+        const int y = mirroredY ? src.h - piece.y - piece.h : piece.y;
+        const SDL_BlendMode mode = piece.opaque && cmd.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != current) SDL_SetTextureBlendMode(texture, current = mode);
+        const SDL_Rect from{src.x + x, src.y + y, piece.w, piece.h};
+        const SDL_Rect to{left + x, top + y, piece.w, piece.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+    }
 }
 
 void SdlRenderer::runRect(const Queue& queue, const SpriteCommand& cmd) {

@@ -12,12 +12,16 @@
 
 #include "engine/render/Renderer.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+struct DrawPiece;
 
 class SdlRenderer : public Renderer {
 public:
@@ -70,6 +74,12 @@ public:
     // The last frame drawn: the surface offscreen, the captured copy in window mode (null if none).
     const SDL_Surface* getLastFrame() const;
 
+    // Window mode: how many frames were presented, and SDL's performance counter just before and just after
+    // the last present (frame logs).
+    uint64_t getPresentCount() const { return presentCount_; }
+    uint64_t getPresentStart() const { return presentStart_; }
+    uint64_t getPresentEnd() const { return presentEnd_; }
+
     // Commands run in the last frame (all queues), for tests and benchmarks.
     size_t getLastCommandCount() const { return lastCommandCount_; }
 
@@ -105,6 +115,12 @@ private:
     // Reads again, side by side, the files of the pictures the queue draws whose pixels were let go.
     void loadMissingPixels(const Queue& queue);
     void runSprite(const Queue& queue, const SpriteCommand& command);
+    // One copy of `src` of `texture` to `dst` (window pixels) with the command's tint, opacity and blending.
+    void copy(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst, int flip);
+    // The same 1:1 copy in the pieces of a draw plan of the region; `mirroredX` / `mirroredY` when `texture` is a
+    // mirrored copy of the region the plan was made for.
+    void copyPieces(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst,
+                    const std::vector<DrawPiece>& pieces, bool mirroredX, bool mirroredY);
     void runRect(const Queue& queue, const SpriteCommand& command);
     void runTriangles(const Queue& queue, const TrianglesCommand& command);
     void applyClip(const ClipState& clip);
@@ -115,11 +131,15 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Surface* captured_ = nullptr;
     bool captureFrames_ = false;
+    // Sprites drawn 1:1 and only flipped are drawn as plain copies of mirrored copies of their pictures: the
+    // software renderer pays several times a plain copy for every flipped pixel; GPU renderers flip for free.
+    bool mirrorFlips_ = false;
     uint64_t serial_ = 0;
     std::vector<std::unique_ptr<Queue>> queues_;
     std::vector<std::unique_ptr<Queue>> spareQueues_;
     size_t lastCommandCount_ = 0;
     size_t commandCount_ = 0;
+    uint64_t presentCount_ = 0, presentStart_ = 0, presentEnd_ = 0;
 };
 
 } // namespace engine

@@ -346,6 +346,159 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
     return texture_;
 }
 
+namespace {
+// One key per region and flips: 16 bits each for x and y, 15 for w and h, one per flip. Textures are at most
+// 16384 pixels on a side, so every region of one fits.
+uint64_t mirrorKey(int x, int y, int w, int h, bool flipX, bool flipY) {
+    return static_cast<uint64_t>(x & 0xffff) | static_cast<uint64_t>(y & 0xffff) << 16 |
+           static_cast<uint64_t>(w & 0x7fff) << 32 | static_cast<uint64_t>(h & 0x7fff) << 47 |
+           static_cast<uint64_t>(flipX) << 62 | static_cast<uint64_t>(flipY) << 63;
+}
+
+// Draws the region of `source` flipped into `copy` with no blending, leaving the renderer's target and clip
+// as they were.
+bool drawMirrored(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* copy, const SDL_Rect& region, int flip) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+    bool ok = SDL_SetRenderTarget(renderer, copy) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        const SDL_Rect whole{0, 0, region.w, region.h};
+        ok =
+            SDL_RenderCopyEx(renderer, source, &region, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+        SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    return ok;
+}
+} // namespace
+
+SDL_Texture* Texture2D::getMirroredSdlTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
+                                              bool flipY) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return nullptr;
+    SDL_Texture* source = getSdlTexture(renderer);
+    if (!source) return nullptr;
+    const uint64_t key = mirrorKey(x, y, w, h, flipX, flipY);
+    auto found = mirrors_.find(key);
+    if (found != mirrors_.end()) return found->second;
+    SDL_Texture* copy = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (copy && !drawMirrored(renderer, source, copy, SDL_Rect{x, y, w, h}, flip)) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
+    // A region that cannot be copied is remembered too, and drawn flipped as before.
+    mirrors_.emplace(key, copy);
+    if (copy) mirroredBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    return copy;
+}
+
+namespace {
+// Draw plans cut regions into bands of this many rows; within a band, columns where nothing shows, opaque
+// columns and mixed ones make runs. A run of nothing or of opaque pixels shorter than kPlanMinRun counts as
+// mixed (a separate copy would cost more than it saves). Regions below kPlanMinArea pixels, and plans of
+// more pieces than one per kPlanPixelsPerPiece pixels, are drawn in one copy.
+constexpr int kPlanBand = 16;
+constexpr int kPlanMinRun = 32;
+constexpr int kPlanMinArea = 128 * 128;
+constexpr int kPlanPixelsPerPiece = 2048;
+
+enum class Column : uint8_t { Empty, Opaque, Mixed };
+
+struct Run {
+    Column kind;
+    int x, w;
+};
+
+// The runs of one band's columns, short runs of nothing or of opaque pixels folded into the mixed ones.
+std::vector<Run> bandRuns(const std::vector<Column>& columns) {
+    std::vector<Run> runs;
+    for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
+        if (runs.empty() || runs.back().kind != columns[x])
+            runs.push_back(Run{columns[x], x, 1});
+        else
+            ++runs.back().w;
+    }
+    std::vector<Run> folded;
+    for (Run run : runs) {
+        if (run.kind != Column::Mixed && run.w < kPlanMinRun) run.kind = Column::Mixed;
+        if (!folded.empty() && folded.back().kind == run.kind)
+            folded.back().w += run.w;
+        else
+            folded.push_back(run);
+    }
+    return folded;
+}
+} // namespace
+
+const std::vector<DrawPiece>* Texture2D::getDrawPlan(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0 || w * h < kPlanMinArea || x < 0 || y < 0 || x + w > width_ || y + h > height_) return nullptr;
+    const uint64_t key = mirrorKey(x, y, w, h, false, false);
+    auto found = plans_.find(key);
+    if (found == plans_.end()) {
+        ensureMasks();
+        std::vector<DrawPiece> pieces;
+        if (!shown_.empty()) {
+            const size_t words = (static_cast<size_t>(x + w) + 63) / 64;
+            std::vector<uint64_t> anyShown(words), allOpaque(words);
+            std::vector<Column> columns(static_cast<size_t>(w));
+            // Pieces that reach down to the current band and may grow into it.
+            std::vector<size_t> open, next;
+            for (int band = 0; band < h; band += kPlanBand) {
+                const int rows = std::min(kPlanBand, h - band);
+                std::fill(anyShown.begin(), anyShown.end(), 0);
+                std::fill(allOpaque.begin(), allOpaque.end(), ~uint64_t{0});
+                for (int row = 0; row < rows; ++row)
+                    for (size_t i = 0; i < words; ++i) {
+                        anyShown[i] |= shown_.word(i, y + band + row);
+                        allOpaque[i] &= opaque_.word(i, y + band + row);
+                    }
+                for (int c = 0; c < w; ++c) {
+                    const size_t word = static_cast<size_t>((x + c) / 64);
+                    const uint64_t bit = uint64_t{1} << ((x + c) % 64);
+                    columns[static_cast<size_t>(c)] = !(anyShown[word] & bit)   ? Column::Empty
+                                                      : (allOpaque[word] & bit) ? Column::Opaque
+                                                                                : Column::Mixed;
+                }
+                next.clear();
+                for (const Run& run : bandRuns(columns)) {
+                    if (run.kind == Column::Empty) continue;
+                    const bool opaque = run.kind == Column::Opaque;
+                    // The same run in the band above grows down instead of starting a piece.
+                    auto above = std::find_if(open.begin(), open.end(), [&](size_t i) {
+                        return pieces[i].x == run.x && pieces[i].w == run.w && pieces[i].opaque == opaque;
+                    });
+                    if (above != open.end()) {
+                        pieces[*above].h += rows;
+                        next.push_back(*above);
+                    } else {
+                        next.push_back(pieces.size());
+                        pieces.push_back(DrawPiece{run.x, band, run.w, rows, opaque});
+                    }
+                }
+                open.swap(next);
+            }
+            const bool oneWholeCopy = pieces.size() == 1 && pieces[0].w == w && pieces[0].h == h && !pieces[0].opaque;
+            if (oneWholeCopy || pieces.size() > static_cast<size_t>(w * h / kPlanPixelsPerPiece)) pieces.clear();
+            // Opaque pieces first: the copy changes its blending once per sprite, not once per piece.
+            std::stable_partition(pieces.begin(), pieces.end(), [](const DrawPiece& p) { return p.opaque; });
+        }
+        found = plans_.emplace(key, std::move(pieces)).first;
+    }
+    return found->second.empty() ? nullptr : &found->second;
+}
+
+size_t Texture2D::getMirroredBytes() {
+    size_t bytes = 0;
+    for (const Texture2D* texture : liveTextures())
+        bytes += texture->mirroredBytes_;
+    return bytes;
+}
+
 void Texture2D::loadPixels(const std::vector<const Texture2D*>& textures) {
     std::vector<DecodedImage> images(textures.size());
     parallelFor(textures.size(), [&](size_t i) { images[i] = decode(textures[i]->file_, Keep::PixelsOnly); });
@@ -355,6 +508,10 @@ void Texture2D::loadPixels(const std::vector<const Texture2D*>& textures) {
 }
 
 void Texture2D::dropGpuCopy() const {
+    for (auto& [key, mirror] : mirrors_)
+        if (mirror) SDL_DestroyTexture(mirror);
+    mirrors_.clear();
+    mirroredBytes_ = 0;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = nullptr;

@@ -6,6 +6,7 @@
 // keeps them.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -25,6 +26,10 @@ public:
     void set(int x, int y) { bits_[index(x, y)] |= bit(x); }
     // Sets the 64 bits of pixels 64 * word .. 64 * word + 63 of row y at once.
     void setWord(size_t word, int y, uint64_t bits) { bits_[static_cast<size_t>(y) * words_ + word] = bits; }
+    // The 64 bits of pixels 64 * word .. 64 * word + 63 of row y (0 past the mask).
+    uint64_t word(size_t word, int y) const {
+        return word < words_ && y >= 0 && y < height_ ? bits_[static_cast<size_t>(y) * words_ + word] : 0;
+    }
     bool test(int x, int y) const;
     // Whether every pixel of the rectangle (clipped to the mask) is set; false for an empty one.
     bool all(int x, int y, int w, int h) const;
@@ -36,6 +41,13 @@ private:
     int width_ = 0, height_ = 0;
     size_t words_ = 0;
     std::vector<uint64_t> bits_;
+};
+
+// One piece of a region drawn 1:1: a rectangle of the region (pixels, origin top left) that is opaque
+// throughout (copied without blending at full opacity) or not (blended). Pieces do not overlap.
+struct DrawPiece {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool opaque = false;
 };
 
 // A picture decoded off the engine thread: its size, pixels in the renderer's format and both masks (as
@@ -90,6 +102,18 @@ public:
     const SDL_Surface* getSurface() const { return surface_; }
     // The GPU copy for that renderer, created on first use (and again when the renderer changes).
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
+    // A copy of the region (x, y, w, h) of the GPU copy for `renderer`, mirrored left to right (`flipX`) and/or
+    // top to bottom (`flipY`), made on first use by drawing the region flipped into a texture of its own. For
+    // renderers that pay per pixel for a flipped copy (the software renderer): the copy draws as a plain one.
+    // Null when it cannot be made.
+    SDL_Texture* getMirroredSdlTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
+                                       bool flipY) const;
+    // How to draw the region (x, y, w, h) 1:1 with blending in a few pieces that leave out the rows and columns
+    // where nothing shows and copy the opaque ones without blending, as the masks tell; made once per region.
+    // Null when one blended copy of the whole region is as good (small or mixed regions, no masks).
+    const std::vector<DrawPiece>* getDrawPlan(int x, int y, int w, int h) const;
+    // Bytes held by the mirrored copies of every live texture.
+    static size_t getMirroredBytes();
     // Whether an upload to `renderer` would first have to read the file again.
     bool needsPixels(SDL_Renderer* renderer) const {
         return !(texture_ && owner_ == renderer) && !surface_ && !file_.empty() && !unreadable_;
@@ -117,6 +141,11 @@ private:
     mutable PixelMask shown_, opaque_;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
+    // Mirrored copies of regions of texture_, by region and flips (see mirrorKey).
+    mutable std::unordered_map<uint64_t, SDL_Texture*> mirrors_;
+    mutable size_t mirroredBytes_ = 0;
+    // Draw plans by region (see mirrorKey); an empty plan stands for "one copy".
+    mutable std::unordered_map<uint64_t, std::vector<DrawPiece>> plans_;
     std::string path_;
     std::string file_;                // the file the pixels can be read again from; "" for pictures made in memory
     mutable bool unreadable_ = false; // reading the file again failed once (logged): it is not tried again

@@ -36,6 +36,11 @@ endif()
 case("step too short" 2 "bad --dt" --headless --dt 1e-9 --seconds 2 ${settings})
 case("too many frames" 2 "too many frames" --headless --seconds 1e6 --dt 0.0001 ${settings})
 
+# The frame log: only in a window, and only to a file that can be written (checked before the window opens).
+case("frame log headless" 2 "--frame-log works only in a window" --headless --frames 2 --frame-log ${DIR}/frames.txt
+     ${settings})
+case("frame log is a folder" 2 "bad --frame-log" --frames 2 --frame-log ${DIR}/folder ${settings})
+
 # Scripts: only a bounded regular file.
 execute_process(COMMAND mkfifo ${DIR}/fifo)
 case("script is a folder" 2 "not a regular file" --headless --frames 2 --script ${DIR}/folder ${settings})

@@ -265,6 +265,35 @@ TEST_F(ActionsTest, SequenceDurationOverrideScalesItsStepsProportionally) {
     EXPECT_EQ(calledAt - start, 120u);
 }
 
+// A move and its sequence run again after they ended, aimed anew, step frame by frame exactly like new ones
+// made for that leg; a duration that is not a number leaves the move as it was.
+TEST_F(ActionsTest, AMoveAimedAgainAndRunAgainStepsLikeANewOne) {
+    int reusedCalls = 0, freshCalls = 0;
+    RefPtr<Sequence> walk(
+        Sequence::create(MoveTo::create(0.3f, Vec2(30, 0)), CallFunc::create([&] { ++reusedCalls; })));
+    node->runAction(walk.get());
+    step(30);
+    ASSERT_EQ(reusedCalls, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    Node* fresh = addNode();
+    fresh->setPosition(node->getPosition());
+    auto* move = static_cast<MoveTo*>(walk->getStep(0));
+    EXPECT_FALSE(move->retarget(NAN, Vec2(1, 1)));
+    ASSERT_TRUE(move->retarget(0.77f, Vec2(-12.5f, 40.25f)));
+    walk->refreshDuration();
+    EXPECT_EQ(walk->getDuration(), 0.77f);
+    node->runAction(walk.get());
+    fresh->runAction(
+        Sequence::create(MoveTo::create(0.77f, Vec2(-12.5f, 40.25f)), CallFunc::create([&] { ++freshCalls; })));
+    for (int i = 0; i < 60; ++i) {
+        step();
+        ASSERT_EQ(node->getPosition(), fresh->getPosition()) << "frame " << i;
+        ASSERT_EQ(reusedCalls - 1, freshCalls) << "frame " << i;
+    }
+    EXPECT_EQ(freshCalls, 1);
+}
+
 // --- repeats ---
 
 TEST_F(ActionsTest, RepeatRunsNTimesCarryingLeftoverTimeIntoTheNextRun) {

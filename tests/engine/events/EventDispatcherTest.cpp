@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -73,6 +74,30 @@ TEST_F(EventDispatcherTest, DrawOrderIndexIsBuiltOnlyWhenTheTreeChanged) {
     tap(10, 10);
     EXPECT_EQ(dispatcher()->getDrawOrderBuilds(), before + 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"top:began", "low:began", "high:began"}));
+}
+
+// Removals are cheap in bulk: the list lets go of removed listeners once, at the end of the frame. A listener
+// removed and added back before then is in the list once and hears every touch once.
+TEST_F(EventDispatcherTest, RemovedListenersLeaveAtTheEndOfTheFrameAndOneAddedBackHearsOnce) {
+    Node* node = child(scene, 1);
+    EventListenerTouchOneByOne* kept = listen(node, "kept", true, false);
+    std::vector<EventListenerTouchOneByOne*> gone;
+    for (int i = 0; i < 50; ++i)
+        gone.push_back(listen(child(scene, 2), "gone", true, false));
+    step();
+    engine::RefPtr<EventListenerTouchOneByOne> watched(gone.front());
+    const unsigned held = watched->getReferenceCount();
+    for (EventListenerTouchOneByOne* l : gone)
+        dispatcher()->removeEventListener(l);
+    EXPECT_EQ(watched->getReferenceCount(), held) << "still in the list until the frame ends";
+    dispatcher()->removeEventListener(kept);
+    dispatcher()->addEventListenerWithSceneGraphPriority(kept, node);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+
+    calls.clear();
+    tap(10, 10);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept:began", "kept:ended"}));
+    EXPECT_EQ(watched->getReferenceCount(), held - 1) << "let go at the end of the frame";
 }
 
 TEST_F(EventDispatcherTest, TopmostDrawnListenerIsAskedFirst) {

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/scene/ClippingRectNode.h"
@@ -25,6 +26,16 @@ protected:
         s->setAnchorPoint(anchor);
         s->setPosition(at);
         return s;
+    }
+    // Runs the scene for a frame and gives the bytes of the frame drawn.
+    std::vector<uint8_t> frameOf(Scene* scene) {
+        runScene(scene);
+        step();
+        SDL_Surface* frame = renderer_->readPixels();
+        std::vector<uint8_t> bytes(static_cast<uint8_t*>(frame->pixels),
+                                   static_cast<uint8_t*>(frame->pixels) + frame->pitch * frame->h);
+        SDL_FreeSurface(frame);
+        return bytes;
     }
 };
 
@@ -100,6 +111,178 @@ TEST_F(SdlRendererTest, FlipMirrorsOnlyThePictureNotTheChildren) {
     step();
     EXPECT_EQ(pixel(30, 30), kRed);
     EXPECT_EQ(pixel(30, 50), kGreen);
+}
+
+// A picture of every colour and opacity (a hash of the position), and the same picture mirrored by hand.
+SDL_Surface* noisySurface(int w, int h, bool mirrorX, bool mirrorY) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = mirrorX ? w - 1 - x : x, sy = mirrorY ? h - 1 - y : y;
+            const uint32_t v = static_cast<uint32_t>(sx * 7919 + sy * 104729) * 2654435761u;
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8);
+            p[3] = (sx + sy) % 3 == 0 ? 255 : uint8_t(v);
+        }
+    return s;
+}
+
+// Flipped sprites drawn 1:1 go through mirrored copies of their pictures: the frame must be pixel for pixel
+// the frame of the same pictures mirrored beforehand and drawn unflipped, at fractional places, tinted and
+// faded, and inside a clip, which must still hold after a copy is made.
+TEST_F(SdlRendererTest, FlippedSpritesLookLikeMirroredPictures) {
+    struct Look {
+        bool flipX, flipY;
+        Vec2 at;
+        Color3B tint;
+        uint8_t opacity;
+    };
+    const Look looks[] = {
+        {true, false, {10.3f, 12.7f}, {255, 255, 255}, 255},
+        {false, true, {60.5f, 10.5f}, {255, 128, 40}, 255},
+        {true, true, {110.8f, 14.2f}, {255, 255, 255}, 100},
+        {true, false, {5.f, 80.f}, {90, 200, 255}, 180},
+    };
+    // Frames cut from the middle of a bigger picture, as sheets hold them.
+    const Rect region(7, 5, 37, 23);
+    auto drawAll = [&](bool mirroredBeforehand) {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255), 200, 200));
+        ClippingRectNode* clip = ClippingRectNode::create(Size(150, 120));
+        clip->setPosition(20, 40);
+        scene->addChild(clip);
+        for (const Look& look : looks) {
+            const bool mx = mirroredBeforehand && look.flipX, my = mirroredBeforehand && look.flipY;
+            SDL_Surface* picture = noisySurface(60, 40, mx, my);
+            // The region of the mirrored picture that shows the original region mirrored.
+            const Rect cut(mx ? 60 - region.getMaxX() : region.origin.x, my ? 40 - region.getMaxY() : region.origin.y,
+                           region.size.width, region.size.height);
+            Sprite* s = Sprite::createWithSpriteFrame(
+                SpriteFrame::createWithTexture(Texture2D::createWithSurface(picture), cut));
+            s->setAnchorPoint(Vec2(0, 0));
+            s->setPosition(look.at);
+            s->setColor(look.tint);
+            s->setOpacity(look.opacity);
+            s->setFlippedX(look.flipX && !mirroredBeforehand);
+            s->setFlippedY(look.flipY && !mirroredBeforehand);
+            clip->addChild(s);
+        }
+        // Drawn after the copies are made: the clip must still cut it.
+        clip->addChild(square(kWhite, 60, Vec2(130, 100)));
+        return frameOf(scene);
+    };
+    const size_t mirroredBefore = Texture2D::getMirroredBytes();
+    const std::vector<uint8_t> expected = drawAll(true);
+    EXPECT_EQ(Texture2D::getMirroredBytes(), mirroredBefore) << "nothing flipped, nothing mirrored";
+    const std::vector<uint8_t> flipped = drawAll(false);
+    EXPECT_EQ(Texture2D::getMirroredBytes() - mirroredBefore, std::size(looks) * 37 * 23 * 4u);
+    EXPECT_TRUE(flipped == expected);
+    EXPECT_EQ(pixel(160, 150), kWhite) << "inside the clip";
+    EXPECT_EQ(pixel(160, 165), Color4B(30, 60, 90, 255)) << "above the clip";
+    EXPECT_EQ(pixel(175, 150), Color4B(30, 60, 90, 255)) << "right of the clip";
+    step();
+    EXPECT_EQ(Texture2D::getMirroredBytes() - mirroredBefore, std::size(looks) * 37 * 23 * 4u)
+        << "each copy is made once";
+}
+
+// A picture with a clear left part, an opaque block, a half-transparent band and a noisy corner.
+SDL_Surface* patchySurface(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            const uint32_t v = static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u;
+            uint8_t a = 0;
+            if (x >= w / 3 && y < h / 2)
+                a = 255;
+            else if (x >= w / 3 && y < h * 3 / 4)
+                a = 128;
+            else if (x >= w / 3)
+                a = uint8_t(v);
+            else if (x == w / 6 && y == h / 2)
+                a = 255; // one lone pixel in the clear part
+            p[0] = a ? uint8_t(v >> 24) : 0, p[1] = a ? uint8_t(v >> 16) : 0, p[2] = a ? uint8_t(v >> 8) : 0;
+            p[3] = a;
+        }
+    return s;
+}
+
+// Big pictures drawn 1:1 go in the pieces of a plan made from their masks (nothing drawn where nothing shows,
+// opaque parts copied without blending). The frame must be pixel for pixel the frame of one copy: here the
+// same picture in tiles too small for a plan, at whole pixels where the software renderer puts a copy at a
+// fractional place (cut towards zero), faded, tinted and flipped.
+TEST_F(SdlRendererTest, BigPicturesDrawnInPiecesLookLikeOneCopy) {
+    constexpr int kW = 150, kH = 120, kTile = 50;
+    Texture2D* picture = Texture2D::createWithSurface(patchySurface(kW, kH));
+    const std::vector<DrawPiece>* plan = picture->getDrawPlan(0, 0, kW, kH);
+    ASSERT_NE(plan, nullptr);
+    // The pieces do not overlap, cover every pixel that shows (and may take in a few that do not), and opaque
+    // pieces hold only opaque pixels.
+    std::vector<int> covered(kW * kH, 0);
+    for (const DrawPiece& piece : *plan)
+        for (int y = piece.y; y < piece.y + piece.h; ++y)
+            for (int x = piece.x; x < piece.x + piece.w; ++x) {
+                ++covered[y * kW + x];
+                if (piece.opaque) {
+                    ASSERT_EQ(picture->getPixel(x, y).a, 255) << x << "," << y;
+                }
+            }
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(covered[y * kW + x], picture->isPixelShown(x, y) ? 1 : covered[y * kW + x] & 1) << x << "," << y;
+    EXPECT_LT(plan->size(), 12u);
+
+    struct Look {
+        Vec2 at;
+        bool flipX;
+        uint8_t opacity;
+        Color3B tint;
+    };
+    const Look looks[] = {{{10.7f, 20.3f}, false, 255, {255, 255, 255}},
+                          {{-30.5f, 60.75f}, false, 150, {200, 255, 90}},
+                          {{70.25f, -15.5f}, true, 255, {255, 255, 255}}};
+    for (const Look& look : looks) {
+        auto drawn = [&](bool tiled) {
+            Scene* scene = Scene::create();
+            scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255), 200, 200));
+            // The one copy's whole pixels (y down from the top of the frame).
+            const int left = int(look.at.x), top = int(float(kSize) - look.at.y - float(kH));
+            for (int ty = 0; ty < (tiled ? kH : 1); ty += kTile)
+                for (int tx = 0; tx < (tiled ? kW : 1); tx += kTile) {
+                    const Rect cut = tiled ? Rect(float(tx), float(ty), float(std::min(kTile, kW - tx)),
+                                                  float(std::min(kTile, kH - ty)))
+                                           : Rect(0, 0, kW, kH);
+                    Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(picture, cut));
+                    s->setAnchorPoint(Vec2(0, 0));
+                    // Tiles at the whole pixels of the one copy.
+                    const float x = look.flipX ? float(kW) - cut.getMaxX() : cut.origin.x;
+                    s->setPosition(tiled ? Vec2(float(left) + x, float(kSize - top) - cut.getMaxY()) : look.at);
+                    s->setFlippedX(look.flipX);
+                    s->setOpacity(look.opacity);
+                    s->setColor(look.tint);
+                    scene->addChild(s);
+                }
+            return frameOf(scene);
+        };
+        EXPECT_TRUE(drawn(false) == drawn(true)) << "at " << look.at.x << "," << look.at.y;
+    }
+}
+
+// Scaled or turned, a flipped sprite is drawn from its picture as before: no copy is made for it.
+TEST_F(SdlRendererTest, ScaledFlippedSpritesMakeNoMirroredCopy) {
+    Scene* scene = Scene::create();
+    Sprite* scaled = Sprite::createWithTexture(makeTexture(40, 20, kRed, kGreen));
+    scaled->setAnchorPoint(Vec2(0, 0));
+    scaled->setPosition(20, 20);
+    scaled->setScale(1.5f);
+    scaled->setFlippedX(true);
+    scene->addChild(scaled);
+    runScene(scene);
+    const size_t before = Texture2D::getMirroredBytes();
+    step();
+    EXPECT_EQ(Texture2D::getMirroredBytes(), before);
+    EXPECT_EQ(pixel(25, 30), kGreen);
+    EXPECT_EQ(pixel(75, 30), kRed);
 }
 
 TEST_F(SdlRendererTest, RotationIsClockwise) {

@@ -64,6 +64,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     liveSerials().insert(r->serial_);
     r->queues_.push_back(std::make_unique<Queue>());
     r->mirrorFlips_ = true;
+    r->setDirectCopies(true);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     return r;
@@ -377,6 +378,7 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
         SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         const bool flipX = p.a < 0, flipY = p.d < 0;
         const bool oneToOne = std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f;
+        if (directCopies_ && oneToOne && !queue.target && directCopy(queue, cmd, src, dst, flipX, flipY)) return;
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         // Drawn 1:1 and only flipped, the mirrored copy of the region gives the same pixels as a flipped copy
         // at the cost of a plain one.
@@ -442,6 +444,48 @@ void SdlRenderer::copy(SDL_Texture* texture, const SpriteCommand& cmd, const SDL
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::directCopy(const Queue& queue, const SpriteCommand& cmd, const SDL_Rect& src, const SDL_FRect& dst,
+                             bool flipX, bool flipY) {
+    const Color4B& c = cmd.color;
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    // The software renderer cuts the destination to whole pixels towards zero, and scales a copy whose cut size
+    // is not the source's.
+    if (!(std::fabs(dst.x) < 1e7f && std::fabs(dst.y) < 1e7f && dst.w < 1e7f && dst.h < 1e7f)) return false;
+    const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+    if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > cmd.texture->getPixelsWide() ||
+        src.y + src.h > cmd.texture->getPixelsHigh() || SDL_GetRenderTarget(renderer_))
+        return false;
+    ptrdiff_t pitch = 0;
+    const uint32_t* pixels = cmd.texture->getRendererPixels(renderer_, &pitch);
+    if (!pixels) return false;
+
+    // The part of the copy inside the clip, or inside the surface when nothing clips.
+    const ClipState& clip = queue.clips.empty() ? queue.base : queue.clips.back();
+    int x0 = std::max(left, 0), y0 = std::max(top, 0);
+    int x1 = std::min(left + src.w, surface_->w), y1 = std::min(top + src.h, surface_->h);
+    if (clip.enabled) {
+        x0 = std::max(x0, clip.x);
+        y0 = std::max(y0, clip.y);
+        x1 = std::min(x1, clip.x + clip.w);
+        y1 = std::min(y1, clip.y + clip.h);
+    }
+    if (x0 >= x1 || y0 >= y1) return true;
+    // The source pixel drawn at (x0, y0), and the way the source is walked from there.
+    const int column = flipX ? src.x + src.w - 1 - (x0 - left) : src.x + (x0 - left);
+    const int row = flipY ? src.y + src.h - 1 - (y0 - top) : src.y + (y0 - top);
+    const PixelRows rows{pixels + row * pitch + column, flipY ? -pitch : pitch};
+    const ptrdiff_t outPitch = surface_->pitch / 4;
+    uint32_t* out = static_cast<uint32_t*>(surface_->pixels) + y0 * outPitch + x0;
+    // Whatever SDL still holds goes first: the pixels below must be there.
+    SDL_RenderFlush(renderer_);
+    if (cmd.opaque)
+        SoftwareBlit::copy(rows, flipX, out, outPitch, x1 - x0, y1 - y0);
+    else
+        SoftwareBlit::blend(rows, flipX, out, outPitch, x1 - x0, y1 - y0);
+    return true;
 }
 
 void SdlRenderer::copyPieces(SDL_Texture* texture, const SpriteCommand& cmd, const SDL_Rect& src, const SDL_FRect& dst,

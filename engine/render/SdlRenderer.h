@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareBlit.h"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -80,6 +81,11 @@ public:
     uint64_t getPresentStart() const { return presentStart_; }
     uint64_t getPresentEnd() const { return presentEnd_; }
 
+    // Offscreen: whether sprites drawn 1:1 without tint or fade are copied by the engine's own blitter (on
+    // when it draws what SDL's does; tests turn it off to compare).
+    bool getDirectCopies() const { return directCopies_; }
+    void setDirectCopies(bool on) { directCopies_ = on && mode_ == Mode::Offscreen && SoftwareBlit::matchesSdl(); }
+
     // Commands run in the last frame (all queues), for tests and benchmarks.
     size_t getLastCommandCount() const { return lastCommandCount_; }
 
@@ -117,6 +123,10 @@ private:
     void runSprite(const Queue& queue, const SpriteCommand& command);
     // One copy of `src` of `texture` to `dst` (window pixels) with the command's tint, opacity and blending.
     void copy(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst, int flip);
+    // The 1:1 copy of `src` to `dst` done by the engine into the offscreen surface, mirrored as asked; false
+    // (nothing drawn) when SDL must do it: a tint or fade, a copy SDL would scale, pixels it cannot read.
+    bool directCopy(const Queue& queue, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst,
+                    bool flipX, bool flipY);
     // The same 1:1 copy in the pieces of a draw plan of the region; `mirroredX` / `mirroredY` when `texture` is a
     // mirrored copy of the region the plan was made for.
     void copyPieces(SDL_Texture* texture, const SpriteCommand& command, const SDL_Rect& src, const SDL_FRect& dst,
@@ -134,6 +144,7 @@ private:
     // Sprites drawn 1:1 and only flipped are drawn as plain copies of mirrored copies of their pictures: the
     // software renderer pays several times a plain copy for every flipped pixel; GPU renderers flip for free.
     bool mirrorFlips_ = false;
+    bool directCopies_ = false;
     uint64_t serial_ = 0;
     std::vector<std::unique_ptr<Queue>> queues_;
     std::vector<std::unique_ptr<Queue>> spareQueues_;

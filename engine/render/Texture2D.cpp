@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -314,6 +315,42 @@ bool Texture2D::isOpaque(const Rect& pixels) const {
     return opaque_.all(x, y, w, h);
 }
 
+namespace {
+// The renderer's copy of the surface. A software renderer gets a streaming texture: its lock hands out the
+// texture's own pixels, which stay where they are for the texture's life, so the engine can read them for the
+// copies it does itself (`pixels` and `pitch`, checked against the surface; null when they cannot be had).
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface, const uint32_t*& pixels, ptrdiff_t& pitch) {
+    pixels = nullptr;
+    pitch = 0;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, Texture2D::kPixelFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    void* locked = nullptr;
+    int bytes = 0;
+    if (SDL_LockTexture(texture, nullptr, &locked, &bytes) == 0) {
+        SDL_UnlockTexture(texture);
+        const size_t row = static_cast<size_t>(surface->w) * 4;
+        const bool same = bytes >= static_cast<int>(row) && bytes % 4 == 0 &&
+                          std::memcmp(locked, surface->pixels, row) == 0 &&
+                          std::memcmp(static_cast<const uint8_t*>(locked) + static_cast<size_t>(surface->h - 1) * bytes,
+                                      static_cast<const uint8_t*>(surface->pixels) +
+                                          static_cast<size_t>(surface->h - 1) * surface->pitch,
+                                      row) == 0;
+        if (same) {
+            pixels = static_cast<const uint32_t*>(locked);
+            pitch = bytes / 4;
+        }
+    }
+    return texture;
+}
+} // namespace
+
 SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
     if (!renderer) return nullptr;
     if (texture_ && owner_ == renderer) return texture_;
@@ -330,7 +367,7 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
         surface_ = std::exchange(image.surface, nullptr);
     }
     if (!surface_) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    texture_ = upload(renderer, surface_, rendererPixels_, rendererPitch_);
     if (!texture_) {
         Log::error("texture upload failed: %s", SDL_GetError());
         return nullptr;
@@ -376,6 +413,12 @@ bool drawMirrored(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* copy
     return ok;
 }
 } // namespace
+
+const uint32_t* Texture2D::getRendererPixels(SDL_Renderer* renderer, ptrdiff_t* pitch) const {
+    if (!getSdlTexture(renderer) || !rendererPixels_) return nullptr;
+    *pitch = rendererPitch_;
+    return rendererPixels_;
+}
 
 SDL_Texture* Texture2D::getMirroredSdlTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
                                               bool flipY) const {
@@ -515,6 +558,8 @@ void Texture2D::dropGpuCopy() const {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = nullptr;
+    rendererPixels_ = nullptr;
+    rendererPitch_ = 0;
 }
 
 void Texture2D::forgetRenderer(SDL_Renderer* renderer) {

@@ -4,6 +4,7 @@
 // A picture read from a file drops its CPU pixels once uploaded (or, for sheets loaded ahead, as soon as
 // its masks are made) and decodes the file again when a renderer needs them; a picture made in memory
 // keeps them.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -102,6 +103,9 @@ public:
     const SDL_Surface* getSurface() const { return surface_; }
     // The GPU copy for that renderer, created on first use (and again when the renderer changes).
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer) const;
+    // The pixels of the copy a software renderer holds (its first pixel, and the row length in pixels in
+    // `pitch`), for 1:1 copies the engine does itself; null for other renderers or when there is no copy.
+    const uint32_t* getRendererPixels(SDL_Renderer* renderer, ptrdiff_t* pitch) const;
     // A copy of the region (x, y, w, h) of the GPU copy for `renderer`, mirrored left to right (`flipX`) and/or
     // top to bottom (`flipY`), made on first use by drawing the region flipped into a texture of its own. For
     // renderers that pay per pixel for a flipped copy (the software renderer): the copy draws as a plain one.
@@ -141,6 +145,9 @@ private:
     mutable PixelMask shown_, opaque_;
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
+    // The pixels of texture_ when a software renderer owns it (see getRendererPixels).
+    mutable const uint32_t* rendererPixels_ = nullptr;
+    mutable ptrdiff_t rendererPitch_ = 0;
     // Mirrored copies of regions of texture_, by region and flips (see mirrorKey).
     mutable std::unordered_map<uint64_t, SDL_Texture*> mirrors_;
     mutable size_t mirroredBytes_ = 0;

@@ -131,6 +131,8 @@ SDL_Surface* noisySurface(int w, int h, bool mirrorX, bool mirrorY) {
 // the frame of the same pictures mirrored beforehand and drawn unflipped, at fractional places, tinted and
 // faded, and inside a clip, which must still hold after a copy is made.
 TEST_F(SdlRendererTest, FlippedSpritesLookLikeMirroredPictures) {
+    // The copies SDL draws from; the engine's own copies need none (see DirectCopiesDrawWhatSdlDraws).
+    renderer_->setDirectCopies(false);
     struct Look {
         bool flipX, flipY;
         Vec2 at;
@@ -212,6 +214,8 @@ SDL_Surface* patchySurface(int w, int h) {
 // same picture in tiles too small for a plan, at whole pixels where the software renderer puts a copy at a
 // fractional place (cut towards zero), faded, tinted and flipped.
 TEST_F(SdlRendererTest, BigPicturesDrawnInPiecesLookLikeOneCopy) {
+    // The plans SDL draws by; the engine's own copies need none.
+    renderer_->setDirectCopies(false);
     constexpr int kW = 150, kH = 120, kTile = 50;
     Texture2D* picture = Texture2D::createWithSurface(patchySurface(kW, kH));
     const std::vector<DrawPiece>* plan = picture->getDrawPlan(0, 0, kW, kH);
@@ -266,6 +270,66 @@ TEST_F(SdlRendererTest, BigPicturesDrawnInPiecesLookLikeOneCopy) {
         };
         EXPECT_TRUE(drawn(false) == drawn(true)) << "at " << look.at.x << "," << look.at.y;
     }
+}
+
+// Sprites drawn 1:1 with neither tint nor fade are copied by the engine itself; the frame must be byte for byte
+// the frame SDL draws: at fractional and negative places, across the frame's edges, flipped either way,
+// opaque or not, inside and across a clip, over what was drawn before, beside tinted, faded and scaled
+// sprites that SDL still draws. Flipped ones need no mirrored copy.
+TEST_F(SdlRendererTest, DirectCopiesDrawWhatSdlDraws) {
+    ASSERT_TRUE(renderer_->getDirectCopies()) << "the engine's blender draws what SDL's does on this machine";
+    struct Look {
+        Vec2 at;
+        bool flipX, flipY, clipped;
+        Color3B tint = {255, 255, 255};
+        uint8_t opacity = 255;
+        float scale = 1;
+    };
+    const Look looks[] = {
+        {{10.3f, 12.7f}, false, false, false},
+        {{-20.5f, 150.2f}, true, false, false},
+        {{180.8f, -9.6f}, false, true, false},
+        {{60.5f, 60.5f}, true, true, false},
+        {{25.25f, 45.75f}, false, false, true},
+        {{130.9f, 100.1f}, true, false, true},
+        {{70.f, 20.f}, false, false, false, {255, 128, 40}},
+        {{90.f, 150.f}, true, false, false, {255, 255, 255}, 120},
+        {{5.f, 100.f}, false, false, false, {255, 255, 255}, 255, 1.5f},
+    };
+    const Rect region(7, 5, 37, 23);
+    Texture2D* noisy = Texture2D::createWithSurface(noisySurface(60, 40, false, false));
+    Texture2D* solid = makeTexture(30, 18, Color4B(200, 100, 50, 255), Color4B(20, 180, 240, 255));
+    auto drawAll = [&](bool direct) {
+        renderer_->setDirectCopies(direct);
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(30, 60, 90, 255), 200, 200));
+        ClippingRectNode* clip = ClippingRectNode::create(Size(110, 90));
+        clip->setPosition(30, 50);
+        scene->addChild(clip);
+        for (const Look& look : looks)
+            for (Texture2D* picture : {noisy, solid}) {
+                const Rect cut = picture == noisy ? region : Rect(0, 0, 30, 18);
+                Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(picture, cut));
+                s->setAnchorPoint(Vec2(0, 0));
+                s->setPosition(look.at + (picture == solid ? Vec2(12, 9) : Vec2(0, 0)) -
+                               (look.clipped ? clip->getPosition() : Vec2(0, 0)));
+                s->setFlippedX(look.flipX);
+                s->setFlippedY(look.flipY);
+                s->setColor(look.tint);
+                s->setOpacity(look.opacity);
+                s->setScale(look.scale);
+                if (look.clipped)
+                    clip->addChild(s);
+                else
+                    scene->addChild(s);
+            }
+        return frameOf(scene);
+    };
+    const size_t mirroredBefore = Texture2D::getMirroredBytes();
+    const std::vector<uint8_t> byEngine = drawAll(true);
+    EXPECT_EQ(Texture2D::getMirroredBytes() - mirroredBefore, (37 * 23 + 30 * 18) * 4u) << "only the faded flip";
+    const std::vector<uint8_t> bySdl = drawAll(false);
+    EXPECT_TRUE(byEngine == bySdl);
 }
 
 // Scaled or turned, a flipped sprite is drawn from its picture as before: no copy is made for it.

@@ -10,7 +10,7 @@ namespace {
 
 const Vec2 kCentre(0.5f, 0.5f);
 
-// The border pieces placed one by one: corners, ornaments and cuts with their mirrorings.
+// The border pieces placed one by one with their mirrorings: corners, cuts, and the ornaments drawn over the cuts.
 // clang-format off
 const FramedBoard::Piece kBorderPieces[] = {
     {"options_tileMid_left.png",  {-369, -56}, false, false, kCentre},
@@ -21,14 +21,14 @@ const FramedBoard::Piece kBorderPieces[] = {
     {"options_tileTop_left.png",  {-347, -161}, false, true,  kCentre},
     {"options_tileTop_left.png",  {347, -161},  true,  true,  kCentre},
     {"options_tileTop_left.png",  {347, 161},   true,  false, kCentre},
-    {"options_tileTop_deco.png",  {220, 161},   false, false, kCentre},
-    {"options_tileTop_deco.png",  {220, -161},  false, true,  kCentre},
-    {"options_tileTop_deco.png",  {-220, 161},  true,  false, kCentre},
-    {"options_tileTop_deco.png",  {-220, -161}, true,  true,  kCentre},
     {"options_tileTop_cut.png",   {-266, 161},  false, false, kCentre},
     {"options_tileTop_cut.png",   {-266, -161}, false, true,  kCentre},
     {"options_tileTop_cut.png",   {266, 161},   true,  false, kCentre},
     {"options_tileTop_cut.png",   {266, -161},  true,  true,  kCentre},
+    {"options_tileTop_deco.png",  {220, 161},   false, false, kCentre},
+    {"options_tileTop_deco.png",  {220, -161},  false, true,  kCentre},
+    {"options_tileTop_deco.png",  {-220, 161},  true,  false, kCentre},
+    {"options_tileTop_deco.png",  {-220, -161}, true,  true,  kCentre},
 };
 // clang-format on
 

@@ -174,10 +174,7 @@ struct BattleBench {
             spot->setPosition(at);
             spot->setTag(kFirstSpotTag + static_cast<int>(i));
             map->addChild(spot, 1);
-            tower->setPosition(engine::Vec2(0, BaseTower::kOffsetOnSpot));
-            tower->setTag(spot->getTag());
-            tower->setMyTerrain(spot);
-            spot->addChild(tower);
+            tower->standOn(spot);
             spot->getTerrainImage()->setVisible(false);
         }
         return true;

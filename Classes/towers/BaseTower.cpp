@@ -190,13 +190,17 @@ int BaseTower::choicePrice(const TowerRow&) const {
     return getUpdateMoney();
 }
 
+void BaseTower::standOn(murn::Terrain* spot) {
+    setMyTerrain(spot);
+    setTag(spot->getTag());
+    setPosition(engine::Vec2(0, heightOnSpot()));
+    spot->addChild(this);
+}
+
 bool BaseTower::replaceWith(BaseTower* next) {
     murn::Terrain* spot = getMyTerrain();
     if (!next || !spot) return false;
-    next->setMyTerrain(spot);
-    next->setTag(spot->getTag());
-    next->setPosition(engine::Vec2(0, next->heightOnSpot()));
-    spot->addChild(next);
+    next->standOn(spot);
     removeTower();
     return true;
 }

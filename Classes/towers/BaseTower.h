@@ -34,6 +34,9 @@ public:
     virtual void removeTower();
 
     virtual float heightOnSpot() const { return kOffsetOnSpot; }
+    // Puts the tower on `spot` at its height there, with the spot's tag (the build ring, upgrades and test
+    // set-ups all place towers this way).
+    void standOn(murn::Terrain* spot);
     virtual TowerType getTowerType() const { return towerType; }
     virtual void setTowerType(TowerType type) { towerType = type; }
     virtual murn::Terrain* getMyTerrain() const;

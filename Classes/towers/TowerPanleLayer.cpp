@@ -100,10 +100,7 @@ bool TowerPanleLayer::addTower(int type) {
     if (!GameManager::getInstance()->spend(tower->getBuildMoney())) return false;
 
     removeInfo();
-    tower->setPosition(engine::Vec2(0, tower->heightOnSpot()));
-    tower->setTag(spot->getTag());
-    tower->setMyTerrain(spot);
-    spot->addChild(tower);
+    tower->standOn(spot);
     SoundManager::playTowerBuilding();
     spot->getTerrainImage()->setVisible(false);
     finish();

@@ -37,10 +37,7 @@ protected:
         spot->setTag(3);
         map->addChild(spot, 5);
         tower = BaseBarracksTower::create();
-        tower->setMyTerrain(spot);
-        tower->setTag(spot->getTag());
-        tower->setPosition(Vec2(0, BaseTower::kOffsetOnSpot));
-        spot->addChild(tower);
+        tower->standOn(spot);
         spot->getTerrainImage()->setVisible(false);
         stepSeconds(1.5f);
     }

@@ -60,10 +60,7 @@ protected:
     void tapAt(engine::Vec2 at) { tap(at.x, at.y); }
     // Puts `tower` on `spot` as the ring or an upgrade would, and hides the spot's picture.
     template <typename T> T* placeOn(murn::Terrain* spot, T* tower) {
-        tower->setMyTerrain(spot);
-        tower->setTag(spot->getTag());
-        tower->setPosition(engine::Vec2(0, tower->heightOnSpot()));
-        spot->addChild(tower);
+        tower->standOn(spot);
         spot->getTerrainImage()->setVisible(false);
         return tower;
     }

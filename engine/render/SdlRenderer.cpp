@@ -63,7 +63,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     r->serial_ = gNextSerial++;
     liveSerials().insert(r->serial_);
     r->queues_.push_back(std::make_unique<Queue>());
-    r->mirrorFlips_ = true;
+    r->software_ = true;
     r->setDirectCopies(true);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -84,7 +84,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     if (known) Log::debug("window renderer: %s", info.name);
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->mode_ = Mode::Window;
-    r->mirrorFlips_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    r->software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->renderer_ = renderer;
     r->serial_ = gNextSerial++;
     liveSerials().insert(r->serial_);
@@ -377,13 +377,15 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
         float y0 = p.ty, y1 = p.ty + p.d * srcH;
         SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         const bool flipX = p.a < 0, flipY = p.d < 0;
-        const bool oneToOne = std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f;
+        // 1:1 and at a place whole pixels can hold (the software renderer cuts a destination to whole pixels).
+        const bool oneToOne = std::fabs(dst.w - srcW) < 1e-3f && std::fabs(dst.h - srcH) < 1e-3f &&
+                              std::fabs(dst.x) < 1e7f && std::fabs(dst.y) < 1e7f;
         if (directCopies_ && oneToOne && !queue.target && directCopy(queue, cmd, src, dst, flipX, flipY)) return;
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         // Drawn 1:1 and only flipped, the mirrored copy of the region gives the same pixels as a flipped copy
         // at the cost of a plain one.
         SDL_Texture* mirror =
-            flip != 0 && mirrorFlips_ && oneToOne
+            flip != 0 && software_ && oneToOne
                 ? cmd.texture->getMirroredSdlTexture(renderer_, src.x, src.y, src.w, src.h, flipX, flipY)
                 : nullptr;
         if (flip != 0 && !mirror) {
@@ -391,7 +393,7 @@ void SdlRenderer::runSprite(const Queue& queue, const SpriteCommand& cmd) {
             return;
         }
         const std::vector<DrawPiece>* plan =
-            oneToOne && !cmd.opaque ? cmd.texture->getDrawPlan(src.x, src.y, src.w, src.h) : nullptr;
+            software_ && oneToOne && !cmd.opaque ? cmd.texture->getDrawPlan(src.x, src.y, src.w, src.h) : nullptr;
         if (mirror) src = SDL_Rect{0, 0, src.w, src.h};
         if (plan)
             copyPieces(mirror ? mirror : texture, cmd, src, dst, *plan, flipX, flipY);
@@ -452,7 +454,6 @@ bool SdlRenderer::directCopy(const Queue& queue, const SpriteCommand& cmd, const
     if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
     // The software renderer cuts the destination to whole pixels towards zero, and scales a copy whose cut size
     // is not the source's.
-    if (!(std::fabs(dst.x) < 1e7f && std::fabs(dst.y) < 1e7f && dst.w < 1e7f && dst.h < 1e7f)) return false;
     const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
     if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
     if (src.x < 0 || src.y < 0 || src.x + src.w > cmd.texture->getPixelsWide() ||

@@ -141,9 +141,11 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Surface* captured_ = nullptr;
     bool captureFrames_ = false;
-    // Sprites drawn 1:1 and only flipped are drawn as plain copies of mirrored copies of their pictures: the
-    // software renderer pays several times a plain copy for every flipped pixel; GPU renderers flip for free.
-    bool mirrorFlips_ = false;
+    // SDL's software renderer draws: sprites drawn 1:1 and only flipped are drawn as plain copies of mirrored
+    // copies of their pictures (it pays several times a plain copy for every flipped pixel), and big ones go
+    // in pieces planned from their masks. GPU renderers flip and blend for free and place sprites at
+    // fractional positions, which pieces cut to whole pixels would move.
+    bool software_ = false;
     bool directCopies_ = false;
     uint64_t serial_ = 0;
     std::vector<std::unique_ptr<Queue>> queues_;

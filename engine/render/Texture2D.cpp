@@ -384,8 +384,10 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) const {
 }
 
 namespace {
-// One key per region and flips: 16 bits each for x and y, 15 for w and h, one per flip. Textures are at most
-// 16384 pixels on a side, so every region of one fits.
+// One key per region and flips: 16 bits each for x and y, 15 for w and h, one per flip. Regions are keyed
+// only in pictures of at most kMaxKeyedSide pixels a side, so every region of one fits.
+constexpr int kMaxKeyedSide = 16384;
+
 uint64_t mirrorKey(int x, int y, int w, int h, bool flipX, bool flipY) {
     return static_cast<uint64_t>(x & 0xffff) | static_cast<uint64_t>(y & 0xffff) << 16 |
            static_cast<uint64_t>(w & 0x7fff) << 32 | static_cast<uint64_t>(h & 0x7fff) << 47 |
@@ -414,6 +416,11 @@ bool drawMirrored(SDL_Renderer* renderer, SDL_Texture* source, SDL_Texture* copy
 }
 } // namespace
 
+bool Texture2D::keyable(int x, int y, int w, int h) const {
+    return width_ <= kMaxKeyedSide && height_ <= kMaxKeyedSide && w > 0 && h > 0 && x >= 0 && y >= 0 &&
+           w <= width_ - x && h <= height_ - y;
+}
+
 const uint32_t* Texture2D::getRendererPixels(SDL_Renderer* renderer, ptrdiff_t* pitch) const {
     if (!getSdlTexture(renderer) || !rendererPixels_) return nullptr;
     *pitch = rendererPitch_;
@@ -422,7 +429,7 @@ const uint32_t* Texture2D::getRendererPixels(SDL_Renderer* renderer, ptrdiff_t* 
 
 SDL_Texture* Texture2D::getMirroredSdlTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
                                               bool flipY) const {
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > height_) return nullptr;
+    if (!keyable(x, y, w, h)) return nullptr;
     SDL_Texture* source = getSdlTexture(renderer);
     if (!source) return nullptr;
     const uint64_t key = mirrorKey(x, y, w, h, flipX, flipY);
@@ -479,7 +486,7 @@ std::vector<Run> bandRuns(const std::vector<Column>& columns) {
 } // namespace
 
 const std::vector<DrawPiece>* Texture2D::getDrawPlan(int x, int y, int w, int h) const {
-    if (w <= 0 || h <= 0 || w * h < kPlanMinArea || x < 0 || y < 0 || x + w > width_ || y + h > height_) return nullptr;
+    if (!keyable(x, y, w, h) || w * h < kPlanMinArea) return nullptr;
     const uint64_t key = mirrorKey(x, y, w, h, false, false);
     auto found = plans_.find(key);
     if (found == plans_.end()) {

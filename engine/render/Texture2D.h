@@ -139,6 +139,8 @@ private:
     void adopt(DecodedImage& image);
     // Builds the masks from the CPU copy when they are missing (pictures made in memory).
     void ensureMasks() const;
+    // Whether (x, y, w, h) is a region of the picture that mirrored copies and draw plans can be kept for.
+    bool keyable(int x, int y, int w, int h) const;
 
     mutable SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -349,6 +349,23 @@ TEST_F(SdlRendererTest, ScaledFlippedSpritesMakeNoMirroredCopy) {
     EXPECT_EQ(pixel(75, 30), kRed);
 }
 
+// Mirrored copies and plans are kept by a key that holds regions of pictures up to 16384 pixels a side; a
+// wider picture (a bad file can be any size) gets neither, so no region is mistaken for another.
+TEST_F(SdlRendererTest, PicturesTooWideToKeyAreDrawnWithoutMirrorsOrPlans) {
+    SDL_Renderer* sdl = renderer_->getSdlRenderer();
+    for (int width : {16384, 16385}) {
+        Texture2D* picture = Texture2D::createWithSurface(patchySurface(width, 130));
+        ASSERT_NE(picture, nullptr);
+        picture->retain();
+        // A region in the opaque part, where a plan has pieces to leave out or copy whole.
+        const int x = width - 200;
+        const bool keyed = width <= 16384;
+        EXPECT_EQ(picture->getDrawPlan(x, 0, 150, 130) != nullptr, keyed) << width;
+        EXPECT_EQ(picture->getMirroredSdlTexture(sdl, x, 0, 150, 130, true, false) != nullptr, keyed) << width;
+        picture->release();
+    }
+}
+
 TEST_F(SdlRendererTest, RotationIsClockwise) {
     Scene* scene = Scene::create();
     Sprite* s = Sprite::createWithTexture(makeTexture(40, 40, kRed, kGreen, true)); // red top, green bottom

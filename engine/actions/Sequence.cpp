@@ -14,13 +14,9 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
     if (!actionTiming::areFiniteSteps(actions)) return nullptr;
     Sequence* sequence = new Sequence();
-    float total = 0;
-    for (FiniteTimeAction* a : actions) {
+    for (FiniteTimeAction* a : actions)
         sequence->steps_.emplace_back(a);
-        total += a->getDuration();
-    }
-    sequence->duration_ = total;
-    sequence->computeEnds();
+    sequence->refreshDuration();
     sequence->autorelease();
     return sequence;
 }

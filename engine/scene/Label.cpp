@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
@@ -249,23 +250,14 @@ void Label::renderTexture() {
     // so the node's colour can tint the text at draw time without re-rendering.
     SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
 
-    const int textH = static_cast<int>(textSize_.height);
-    int top = 0;
-    if (vAlign_ == TextVAlignment::Center)
-        top = (fullH - textH) / 2;
-    else if (vAlign_ == TextVAlignment::Bottom)
-        top = fullH - textH;
+    const int top = textTop();
     const int skip = TTF_FontLineSkip(f);
     const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < lines_.size(); ++i) {
         const int y = top + static_cast<int>(i) * skip;
         if (y >= h) break;
         if (isBlank(lines_[i]) || y + skip <= 0) continue;
-        int x = 0;
-        if (hAlign_ == TextHAlignment::Center)
-            x = (fullW - lineWidths_[i]) / 2;
-        else if (hAlign_ == TextHAlignment::Right)
-            x = fullW - lineWidths_[i];
+        const int x = lineLeft(i);
         // Only the characters that reach into the picture are rendered, so a long line costs no more than
         // the picture's width.
         int extent = 0, count = 0;
@@ -281,6 +273,21 @@ void Label::renderTexture() {
         SDL_FreeSurface(glyphs);
     }
     texture_ = Texture2D::createWithSurface(target);
+}
+
+int Label::lineLeft(size_t i) const {
+    const int fullW = static_cast<int>(std::ceil(contentSize_.width));
+    if (hAlign_ == TextHAlignment::Center) return (fullW - lineWidths_[i]) / 2;
+    if (hAlign_ == TextHAlignment::Right) return fullW - lineWidths_[i];
+    return 0;
+}
+
+int Label::textTop() const {
+    const int fullH = static_cast<int>(std::ceil(contentSize_.height));
+    const int textH = static_cast<int>(textSize_.height);
+    if (vAlign_ == TextVAlignment::Center) return (fullH - textH) / 2;
+    if (vAlign_ == TextVAlignment::Bottom) return fullH - textH;
+    return 0;
 }
 
 Texture2D* Label::getTexture() {
@@ -316,27 +323,19 @@ void Label::addDumpFields(std::vector<std::pair<std::string, std::string>>& fiel
 Rect Label::inkRect() const {
     // The visible characters of every line: blanks at a line's ends leave no ink.
     TTF_Font* f = font();
-    const float w = contentSize_.width, h = contentSize_.height;
-    float left = w, right = 0;
+    const float h = contentSize_.height;
+    float left = std::numeric_limits<float>::infinity(), right = -left;
     for (size_t i = 0; i < lines_.size() && f; ++i) {
         const std::string& line = lines_[i];
         const size_t first = line.find_first_not_of(' ');
         if (first == std::string::npos) continue;
         const size_t last = line.find_last_not_of(' ');
-        float x = 0;
-        if (hAlign_ == TextHAlignment::Center)
-            x = std::floor((w - lineWidths_[i]) / 2);
-        else if (hAlign_ == TextHAlignment::Right)
-            x = w - lineWidths_[i];
+        const float x = static_cast<float>(lineLeft(i));
         left = std::min(left, x + measure(f, line.substr(0, first)));
         right = std::max(right, x + measure(f, line.substr(0, last + 1)));
     }
     if (right <= left) return Rect(0, 0, 0, 0);
-    float top = 0; // below the box's top edge
-    if (vAlign_ == TextVAlignment::Center)
-        top = std::floor((h - textSize_.height) / 2);
-    else if (vAlign_ == TextVAlignment::Bottom)
-        top = h - textSize_.height;
+    const float top = static_cast<float>(textTop()); // below the box's top edge
     return Rect(left, h - top - textSize_.height, right - left, textSize_.height);
 }
 

@@ -82,6 +82,10 @@ private:
     // Takes `text` as the label's text, cut to kMaxTextBytes (logged); false when that is the text already.
     bool hold(const std::string& text);
     void renderTexture();
+    // Where line `i` starts in the picture, and how far below the picture's top the first line starts (whole
+    // pixels, by the alignment): drawing and the ink rectangle place the lines alike.
+    int lineLeft(size_t i) const;
+    int textTop() const;
 
     std::string text_;
     std::string fontFile_;

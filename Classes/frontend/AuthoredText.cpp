@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 std::string AuthoredText::bounded(const std::string& text, const std::string& file, size_t index, const char* key) {
     size_t end = 0;
@@ -13,8 +14,7 @@ std::string AuthoredText::bounded(const std::string& text, const std::string& fi
     }
     if (end == text.size()) return text;
     // Back to the start of the character the cut falls in.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
+    end = engine::utf8::cutPoint(text, end);
     std::string kept = text.substr(0, end);
     const auto linesOf = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n') + 1; };
     engine::Log::error("%s: element %zu: the text \"%s\" of %zu bytes and %td lines is cut to %zu bytes and %td lines",

@@ -9,6 +9,7 @@
 
 #include "engine/base/Autorelease.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/FontCache.h"
@@ -34,23 +35,11 @@ std::string trimRight(std::string text) {
     return text;
 }
 
-// Length in bytes of the UTF-8 sequence starting with `lead` (1 for stray continuation bytes).
-size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // The first `characters` characters of `text`.
 std::string firstCharacters(const std::string& text, int characters) {
     size_t end = 0;
     for (int n = 0; n < characters && end < text.size(); ++n)
-        end += std::min(utf8Length(static_cast<unsigned char>(text[end])), text.size() - end);
+        end += std::min(utf8::sequenceLength(static_cast<unsigned char>(text[end])), text.size() - end);
     return text.substr(0, end);
 }
 } // namespace
@@ -61,9 +50,7 @@ bool Label::hold(const std::string& text) {
         text_ = text;
         return true;
     }
-    size_t end = kMaxTextBytes;
-    while (end > 0 && isContinuation(text[end]))
-        --end;
+    const size_t end = utf8::cutPoint(text, kMaxTextBytes);
     if (text_.size() == end && text.compare(0, end, text_) == 0) return false;
     Log::error("Label: a text of %zu bytes is cut to its first %zu", text.size(), end);
     text_ = text.substr(0, end);
@@ -148,7 +135,7 @@ void Label::pushLine(TTF_Font* font, std::string line) {
 // Breaks a word that is wider than a line at character boundaries; the last piece stays in `line`.
 void Label::splitLongWord(TTF_Font* font, const std::string& word, int width, std::string& line) {
     for (size_t i = 0; i < word.size() && !linesFull();) {
-        size_t n = std::min(utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
+        size_t n = std::min(utf8::sequenceLength(static_cast<unsigned char>(word[i])), word.size() - i);
         std::string glyph = word.substr(i, n);
         i += n;
         // A line holds at least one character, however narrow the box.
